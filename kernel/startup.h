@@ -1,0 +1,33 @@
+// Start-up, the command line and the turn loop.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+constexpr const char* VERSION_STAMP = "Zamrok 7.06, 29 Jul 2019";
+constexpr const char* REPLAY_MARKER = "Kvp: ";
+constexpr const char* GAME_NAME = "zamrok";     // game directory, default log
+constexpr const char* FAMILY_DIR = "qlore";     // per-user directory
+constexpr const char* DATABASE_NAME = "zamrok.dat";
+constexpr const char* HEADER_NAME = "zam6.h";
+constexpr int PATH_SIZE = 4096;
+
+extern std::string program_path; // as the program was started
+extern std::string program_dir;  // its directory, ending in '/', or empty
+extern std::string dbs_dir;      // -d, or empty
+extern bool dbs_dir_given;
+extern std::string com_name;     // -c, or empty
+extern std::FILE* com_file;
+extern std::string dump_name;    // the saved game named on the command line
+extern std::string log_path;     // empty when no log is wanted
+extern std::FILE* log_file;
+extern int end_pause;
+extern std::string odir;         // the start directory
+extern const char* truname;      // base name of the automatic-save files
+
+int kernel_main(int argc, char** argv);
+int parse_args(int argc, char** argv);
+int initialise(const char* progpath);
+void gothere();
+// Ends the run from anywhere: returns to the start directory and exits.
+[[noreturn]] void kernel_exit(int status);
