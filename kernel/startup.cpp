@@ -18,6 +18,7 @@
 #include "primitives.h"
 #include "seen.h"
 #include "settings.h"
+#include "saves.h"
 #include "special.h"
 #include "textdb.h"
 
@@ -335,21 +336,6 @@ void kernel_exit(int status)
     std::exit(status);
 }
 
-namespace {
-
-void show_last_screen()
-{
-    const std::string name = std::string(truname) + ".zal";
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f)
-        return;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        outbyte(c);
-    std::fclose(f);
-}
-
-} // namespace
-
 int kernel_main(int argc, char** argv)
 {
     out_init();
@@ -395,7 +381,7 @@ int kernel_main(int argc, char** argv)
     if (value[0] == 999) {
         zap_text();
         say(0, RESTORED_TEXT, 0);
-        show_last_screen();
+        replay_last_screen();
     } else if (!dump_name.empty()) {
         value[STATUS] = -1;
         value[ARG3] = -1;

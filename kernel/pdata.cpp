@@ -1,0 +1,39 @@
+// The persistent-data file.
+#include "pdata.h"
+
+#include <cstdio>
+
+int get_pdata(int offset)
+{
+    std::FILE* f = std::fopen(PDATA_NAME, "rb");
+    if (!f)
+        return -1;
+    int result = 1;
+    if (offset > PDATA_LIMIT)
+        result = -1;
+    else if (offset >= 0) {
+        int c = std::fseek(f, offset, SEEK_SET) == 0 ? std::getc(f) : EOF;
+        result = c == EOF ? -1 : c;
+    }
+    std::fclose(f);
+    return result;
+}
+
+void set_pdata(int offset, int byte)
+{
+    if (offset < 0 || offset > PDATA_LIMIT)
+        return;
+    std::FILE* f = std::fopen(PDATA_NAME, "r+b");
+    if (!f)
+        f = std::fopen(PDATA_NAME, "w+b");
+    if (!f)
+        return;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        for (; size >= 0 && size < offset; ++size)
+            std::putc(0, f);
+        if (std::fseek(f, offset, SEEK_SET) == 0)
+            std::putc(byte & 0xff, f);
+    }
+    std::fclose(f);
+}
