@@ -5,6 +5,7 @@
 #include "image.h"
 #include "output.h"
 #include "primitives.h"
+#include "seen.h"
 
 namespace {
 std::string pending = "\n";
@@ -26,6 +27,7 @@ void outbuf()
 {
     std::fputs(pending.c_str(), stdout);
     std::fflush(stdout);
+    word_update(pending.data(), pending.size());
     pending.clear();
 }
 
