@@ -1,0 +1,88 @@
+// The text source as read from its folder: entries with their fields, their
+// spellings and their prose, not yet compiled into database bytes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct Where {
+    std::string file;
+    int line = 0;
+};
+
+// Every mistake found in the source, each with where it stands.
+struct Problem {
+    std::string file;
+    int line = 0;
+    std::string reason;
+};
+struct Problems {
+    std::vector<Problem> list;
+    void add(const Where& w, const std::string& reason);
+    bool any() const { return !list.empty(); }
+};
+
+enum class Class { Object, Place, Word, Variable, Text, Vocabulary };
+
+// Word types of the vocabulary tables.
+constexpr int WT_OBJECT = 0;
+constexpr int WT_PLACE = 1;
+constexpr int WT_VERB = 2;
+constexpr int WT_NOISE = 20;
+constexpr int WT_NEVER = 21;
+
+// Text kinds as the text tables store them.
+constexpr int KIND_PLAIN = 0;
+constexpr int KIND_RANDOM = 1;
+constexpr int KIND_INCREMENTAL = 2;
+constexpr int KIND_CYCLIC = 4;
+constexpr int KIND_ASSIGNED = 8;
+
+struct Spelling {
+    std::string match;   // as written, with its "!" or "|" prefix
+    std::string display; // shared by the spellings of one line
+    int type = WT_VERB;
+    Where where;
+};
+
+struct Line {
+    int number = 0;
+    std::string text;
+};
+
+// One prose body: its variants, each a run of source lines.
+struct Prose {
+    bool present = false;
+    Where where;
+    std::vector<std::vector<Line>> variants;
+};
+
+// Prose sections of an entry, by the table they land in.
+enum Section { OWN_TEXT, BRIEF, LONG, DETAIL, SECTION_COUNT };
+
+struct Entry {
+    Class cls = Class::Text;
+    int refno = 0;
+    std::string name; // upper-case name, or empty
+    int kind = KIND_PLAIN;
+    Where where;
+    bool has_own_name = false;
+    std::string own_name;
+    std::vector<Spelling> words;
+    Prose prose[SECTION_COUNT];
+};
+
+struct Source {
+    std::vector<Entry> entries;       // sorted by refno, vocabulary first
+    std::map<std::string, int> names; // NAME -> refno
+};
+
+const char* class_name(Class c);
+const char* kind_name(int kind);
+const char* word_type_name(int type);
+// The class a refno belongs to; false for refnos that name no entity.
+bool class_of(int refno, Class& c);
+
+// Reads every *.txt file of dir, in name order. Problems are added to p.
+Source read_source(const std::string& dir, Problems& p);
