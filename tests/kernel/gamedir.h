@@ -9,9 +9,18 @@
 #include <cstring>
 #include <string>
 
+#include "output.h"
 #include "persist_deps.h"
 #include "testing.h"
 #include "undo.h"
+
+// What the pending output holds, written out (and so emptied) to read it.
+inline std::string pending_output()
+{
+    ::testing::internal::CaptureStdout();
+    outbuf();
+    return ::testing::internal::GetCapturedStdout();
+}
 
 class GameDirTest : public ::testing::Test {
 protected:
