@@ -392,7 +392,8 @@ int restore_game(const std::string& file)
     }
     if (sum != read_int32(sum_field))
         return RESTORE_DAMAGED;
-    game_time = time_len == 8 ? 1 : static_cast<int64_t>(read_int32(ahead));
+    // A 4-byte time is taken unsigned, so that it runs to 2106.
+    game_time = time_len == 8 ? 1 : static_cast<uint32_t>(read_int32(ahead));
     install_image(scratch, l);
     std::string hfile = history_name(file);
     if (value[UNDO_STATUS] >= 0) {
@@ -457,6 +458,12 @@ void write_last_screen(const char* pending)
 {
     write_file_atomic(LAST_SCREEN_NAME, reinterpret_cast<const unsigned char*>(pending),
                       std::strlen(pending));
+}
+
+void autosave_turn(const char* pending)
+{
+    special(SP_AUTOSAVE, &value[0]);
+    write_last_screen(pending);
 }
 
 void replay_last_screen()

@@ -59,6 +59,10 @@ int process_saved(int count, char* word);
 
 // The last screen: the pending output as it is when input is requested.
 void write_last_screen(const char* pending);
+// The automatic save that input makes before it reads a command (when output
+// is pending and no question is open): the game and its history through
+// SP_AUTOSAVE, with value[0] as the result, then the last screen.
+void autosave_turn(const char* pending);
 // Puts the last screen of an interrupted game back into the pending output.
 void replay_last_screen();
 // Writes len bytes to a temporary file in the game directory and renames it
