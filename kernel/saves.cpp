@@ -24,6 +24,8 @@ namespace {
 constexpr int HEADER_COUNT = 6;
 constexpr int32_t PROGRAM_LAYOUT[HEADER_COUNT] = {FIRST_OBJECT, LAST_OBJECT, LAST_PLACE,
                                                   LAST_WORD,    FIRST_TEXT,  VALUE_COUNT};
+// The temporary file beside the file being written.
+constexpr const char* TEMP_SUFFIX = ".new";
 // A history longer than this is taken for damage, not for a long game.
 constexpr std::size_t HISTORY_LIMIT = 64u << 20;
 // A last screen longer than this is taken for damage, not for a screenful.
@@ -302,7 +304,7 @@ int check_version(std::FILE* file)
 
 int write_file_atomic(const std::string& file, const unsigned char* data, std::size_t len)
 {
-    std::string temp = file + ".new";
+    std::string temp = file + TEMP_SUFFIX;
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         return 1;
@@ -484,7 +486,9 @@ void replay_last_screen()
 void zap_dump()
 {
     std::string save = std::string(truname) + ".zam";
-    std::remove(save.c_str());
-    std::remove(history_name(save).c_str());
-    std::remove(LAST_SCREEN_NAME);
+    // With them go the temporary files a killed run may have left.
+    for (const std::string& file : {save, history_name(save), std::string(LAST_SCREEN_NAME)}) {
+        std::remove(file.c_str());
+        std::remove((file + TEMP_SUFFIX).c_str());
+    }
 }

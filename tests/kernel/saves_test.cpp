@@ -540,7 +540,9 @@ TEST_F(SavesTest, TheAutomaticSaveAndItsRestore)
     replay_last_screen();
     EXPECT_EQ(pending_output(), "You stand where you stood.\n");
 
+    write_file("_zamrok.zam.new", "left by a run killed while writing");
     zap_dump();
+    EXPECT_FALSE(exists("_zamrok.zam.new"));
     EXPECT_FALSE(exists("_zamrok.zam"));
     EXPECT_FALSE(exists("_zamrok.zah"));
     EXPECT_FALSE(exists(LAST_SCREEN_NAME));
