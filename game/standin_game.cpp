@@ -1,13 +1,9 @@
 // Stand-in INIT and REPEAT until the game's own exist: every turn reads a
 // command, and "quit" ends the game.
-#include <string>
-
 #include "game.h"
 #include "install.h"
 #include "parser.h"
 #include "primitives.h"
-
-extern std::string standin_last_line;
 
 namespace {
 
@@ -18,7 +14,7 @@ int standin_repeat()
     get_command(0);
     if (loop)
         return 0;
-    if (standin_last_line == "quit")
+    if (typed("quit"))
         finita();
     return 1;
 }

@@ -17,3 +17,15 @@ void outbyte(int c);
 void outbuf();      // lay out and write the pending output
 void zap_text();
 void glue_text();
+
+// The pending output as input and the seen-word tree see it.
+extern char* text_buf;      // its start; a 0 is kept at lptr
+extern char* lptr;          // its end
+extern int text_len;        // characters appended since the last flush
+extern int upcase;          // capitalisation state: 1 at a sentence start
+extern int extra_dwarvish;  // the Dwarvish passage switched on by a text
+constexpr int TXT_HARD_SPACE = 0x15;
+constexpr int TXT_TAG_END = 0x16;
+constexpr int TXT_TAG_START = 0x17;
+// The pager step; with no text it only resets the count of lines shown.
+int scrchk(const char* rest);

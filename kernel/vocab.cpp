@@ -1,0 +1,225 @@
+// Vocabulary lookup: find_word, its ranking and typo notice, and the
+// spelling copiers.
+#include "vocab.h"
+
+#include <cstring>
+#include <vector>
+
+#include "image.h"
+#include "output.h"
+#include "parser.h"
+#include "seen.h"
+#include "textdb.h"
+#include "texttables.h"
+
+char orig[WORD_SIZE];
+char long_word[LINE_SIZE];
+
+// The database's byte reader.
+char get_char(int32_t offset);
+
+namespace {
+
+constexpr int LONG_WORD_FROM = 17; // a verdict word this long is kept whole
+
+// The candidates: vocabulary entries, in the order found.
+std::vector<int> match;
+
+// Copies at most 31 characters of s and a terminator.
+void copy_word(char* to, const char* s)
+{
+    std::size_t n = 0;
+    while (n < WORD_SIZE - 1 && s[n])
+        to[n] = s[n], ++n;
+    to[n] = '\0';
+}
+
+// The spelling at offset, read from the database (at most 31 characters).
+void read_spelling(char* to, int32_t offset)
+{
+    int n = 0;
+    for (char c; n < WORD_SIZE - 1 && (c = get_char(offset + n)) != '\0'; ++n)
+        to[n] = c;
+    to[n] = '\0';
+}
+
+char* word_buffer(int position)
+{
+    return position == 1 ? arg1_word : position == 2 ? arg2_word : arg3_word;
+}
+
+bool in_match(int refno)
+{
+    for (int i : match)
+        if (voc_refno[i] == refno)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int allowed(int refno, int quality)
+{
+    if (refno > LAST_OBJECT || refno < FIRST_OBJECT)
+        return quality == EXACT_MATCH ? 3 : 2;
+    if (!bitest(refno, SEEN))
+        return 0;
+    const int at = location[refno];
+    if (quality == EXACT_MATCH || at == CARRIED || at == value[HERE] ||
+        (bitest(refno, TWO_SIDED) && at + 1 == value[HERE]))
+        return 3;
+    return 1;
+}
+
+int find_word(int* type, int* refno, int32_t* display, int position, int report)
+{
+    const char* typed = tp[tindex] ? tp[tindex] : "";
+    char word[WORD_SIZE];
+    copy_word(word, typed);
+    int result = BAD_WORD;
+    int level = 0;
+    int found = -1;
+
+    if (amatch != -1) {
+        if (value[DWARVISH])
+            shift_dwarvish(word, WORD_SIZE, -1);
+        if (word[0] == '\0') {
+            *type = NOISE_WORD;
+            return *refno = 0;
+        }
+        match.clear();
+        level = amatch == 1 ? TYPO_MATCH : ABBREVIATION_MATCH;
+        int best = 0;
+        for (int i = 0; i < voc_count; ++i) {
+            if (voc_type[i] == NEVER_MATCHED)
+                continue;
+            char spelling[WORD_SIZE];
+            read_spelling(spelling, voc_addr[i]);
+            if (spelling[0] == '|')
+                continue;
+            const int quality = spelling[0] == '!' ? voccomp(word, spelling + 1, EXACT_MATCH)
+                                                   : voccomp(word, spelling, level);
+            if (quality == 0)
+                continue;
+            const int rank = quality == EXACT_MATCH ? 3 : allowed(voc_refno[i], quality);
+            if (rank == 0)
+                continue;
+            if (quality > level) {
+                // A better match replaces the candidates so far, whatever
+                // their rank; one that is rejected replaces nothing.
+                match.clear();
+                best = rank;
+            } else if (rank > best) {
+                best = rank;
+                match.clear();
+            } else if (rank < best) {
+                continue;
+            }
+            if (!match.empty() && quality == level && in_match(voc_refno[i]))
+                continue;
+            match.push_back(i);
+            level = quality;
+            if (quality == EXACT_MATCH)
+                break;
+        }
+        if (match.size() == 1) {
+            found = match[0];
+            result = voc_refno[found];
+            *type = voc_type[found];
+            *display = voc_word[found];
+            if (level == TYPO_MATCH && report)
+                report_typo(voc_word[found], static_cast<int>(std::strlen(word)));
+        } else if (match.size() > 1) {
+            result = level == TYPO_MATCH ? AMBIGUOUS_TYPO : AMBIGUOUS_WORD;
+        }
+    }
+
+    // A word the game's text has just shown is scenery, not unknown.
+    if ((position == 2 || position == 3) && amatch == 1 &&
+        (result == BAD_WORD || result == AMBIGUOUS_TYPO) && btfind(word_buf, typed))
+        result = SCENERY_WORD;
+
+    char* buffer = word_buffer(position);
+    if (result < 0) {
+        copy_word(buffer, typed);
+        if (position != 3 && std::strlen(typed) >= LONG_WORD_FROM) {
+            std::strncpy(long_word, typed, LINE_SIZE - 1);
+            long_word[LINE_SIZE - 1] = '\0';
+        }
+    } else {
+        zamcpy(buffer, voc_word[found]);
+        if (value[DWARVISH] || extra_dwarvish)
+            shift_dwarvish(buffer, WORD_SIZE, +1);
+    }
+
+    // A direction ends its sentence.
+    if (result >= 745 && result <= 755 && separator[tindex + 1] == ' ')
+        separator[tindex + 1] = ';';
+    return *refno = result;
+}
+
+void report_typo(int32_t display, int typed_length)
+{
+    char typed[WORD_SIZE];
+    copy_word(typed, tp[tindex] ? tp[tindex] : "");
+    if (value[DWARVISH])
+        shift_dwarvish(typed, WORD_SIZE, -1);
+    copy_word(orig, typed);
+    say(SAY_KEEP_QUALIFIER, TYPO_TEXT, -1);
+
+    char spelling[WORD_SIZE];
+    zamcpy(spelling, display);
+    copy_word(orig, spelling);
+    if (typed_length >= 0 && typed_length < WORD_SIZE)
+        orig[typed_length] = '\0';
+    say(SAY_KEEP_QUALIFIER, TYPO_TEXT, -1);
+
+    if (static_cast<int>(std::strlen(spelling)) > typed_length) {
+        copy_word(orig, spelling);
+        say(SAY_KEEP_QUALIFIER, TYPO_TEXT, -1);
+    } else {
+        ++value[TYPO_TEXT]; // this part is passed over
+    }
+
+    say(0, TYPO_TEXT, 0);
+    orig[0] = '\0';
+    outbyte('\n');
+    outbyte('\n');
+}
+
+void zamcpy(char* buffer, int32_t offset)
+{
+    int32_t at = offset;
+    if (get_char(at) == '!')
+        ++at;
+    read_spelling(buffer, at);
+}
+
+int zamcmp(const char* s, int entry)
+{
+    if (entry < 0 || entry >= voc_count)
+        return 1;
+    char spelling[WORD_SIZE];
+    zamcpy(spelling, voc_addr[entry]);
+    const auto* a = reinterpret_cast<const unsigned char*>(s);
+    const auto* b = reinterpret_cast<const unsigned char*>(spelling);
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a - *b;
+}
+
+void fake(int which, int refno)
+{
+    char* buffer = which == 1 ? arg1_word : arg2_word;
+    if (refno >= 0 && refno < TEXTADR_SIZE && textadr[refno] != 0) {
+        zamcpy(buffer, textadr[refno]);
+        return;
+    }
+    for (int i = 0; i < voc_count; ++i) {
+        if (voc_refno[i] == refno) {
+            zamcpy(buffer, voc_word[i]);
+            return;
+        }
+    }
+    copy_word(buffer, "*GLITCH*");
+}

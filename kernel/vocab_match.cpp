@@ -1,0 +1,104 @@
+// Comparing a typed word with one spelling, and the Dwarvish letter shift.
+#include <cstdio>
+#include <cstring>
+
+#include "startup.h"
+#include "vocab.h"
+
+namespace {
+
+// Room for a word of 31 bytes, its terminator and the look-ahead of the
+// comparison (up to three characters past an index, three bytes each).
+constexpr int PADDED = WORD_SIZE + 12;
+
+// Copies at most 31 bytes of s into a zero-filled buffer; its length.
+int pad(char* out, const char* s)
+{
+    std::memset(out, 0, PADDED);
+    int n = 0;
+    while (n < WORD_SIZE - 1 && s[n])
+        out[n] = s[n], ++n;
+    return n;
+}
+
+char shifted(char c, int by)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z')
+        return static_cast<char>('a' + (u - 'a' + by + 26) % 26);
+    if (u >= 'A' && u <= 'Z')
+        return static_cast<char>('A' + (u - 'A' + by + 26) % 26);
+    return c;
+}
+
+} // namespace
+
+int gcmp(const char* a, const char* b)
+{
+    const auto lead = static_cast<unsigned char>(*a);
+    if (lead != static_cast<unsigned char>(*b))
+        return 0;
+    if (lead < 128)
+        return 1;
+    const int follow = !(lead & 0x20) ? 1 : !(lead & 0x10) ? 2 : 3;
+    for (int i = 1; i <= follow; ++i) {
+        if (a[i] != b[i])
+            return 0;
+        if (a[i] == '\0')
+            break; // both end here: nothing further to compare
+    }
+    return 1;
+}
+
+int voccomp(const char* typed, const char* spelling, int mode)
+{
+    char t[PADDED], s[PADDED];
+    const int lt = pad(t, typed);
+    const int ls = pad(s, spelling);
+    int a = 0, b = 0, e = 0;
+    for (;;) {
+        if (a >= lt) {
+            if (b >= ls)
+                return e == 0 ? EXACT_MATCH : (e == 1 && mode == 1 ? TYPO_MATCH : 0);
+            return e == 0 && mode <= 2 ? ABBREVIATION_MATCH : 0;
+        }
+        if (b >= ls)
+            return lt - a == 1 && e == 0 && mode == 1 ? TYPO_MATCH : 0;
+        if (gcmp(t + a, s + b)) {
+            ++a, ++b;
+            continue;
+        }
+        if (mode > 1 || ++e > 1)
+            return 0;
+        if (gcmp(t + a + 1, s + b) && gcmp(t + a, s + b + 1)) {
+            if (gcmp(t + a + 2, s + b + 2))
+                a += 2, b += 2; // a swapped pair
+            else if (gcmp(t + a, t + a + 2))
+                a += 3, b += 2;
+            else if (gcmp(t + a + 1, t + a + 2))
+                a += 2, b += 2;
+            else
+                a += 2, b += 3;
+        } else if (gcmp(t + a, s + b + 1)) {
+            a += 1, b += 2; // a character missing from the typed word
+        } else if (gcmp(t + a + 1, s + b)) {
+            a += 2, b += 1; // an extra typed character
+        } else {
+            a += 1, b += 1; // a substituted character
+        }
+        // A jump may pass the end of a word; it then stands at its end.
+        if (a > lt)
+            a = lt;
+        if (b > ls)
+            b = ls;
+    }
+}
+
+void shift_dwarvish(char* s, int max, int direction)
+{
+    const int by = direction > 0 ? DWARVISH_SHIFT : -DWARVISH_SHIFT;
+    for (int i = 0; i < max && s[i]; ++i)
+        s[i] = shifted(s[i], by);
+    if (direction < 0 && log_file)
+        std::fprintf(log_file, "TRANSLATION: %.*s\n", max, s);
+}

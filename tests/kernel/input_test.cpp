@@ -1,0 +1,88 @@
+// Command input as the player meets it: command files, the log and its
+// replay, and what a typed line turns into before the parser sees it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing.h"
+
+namespace {
+
+const std::string STAMP = "Zamrok 7.06, 29 Jul 2019";
+const std::string TRAILER = "\nINTERACT\n" + [] {
+    std::string s;
+    for (int i = 0; i < 39; ++i)
+        s += "*-";
+    return s + "*\n";
+}();
+
+std::size_t count_of(const std::string& s, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(CommandFile, ReplaysItsRepliesThenReadsTheKeyboard)
+{
+    const std::string home = make_temp_dir();
+    write_file(home + "/cmds.txt", STAMP + ": 17\n"
+                                   "Some text of the game.\n"
+                                   "REPLY: look around\n"
+                                   "REPLY:inventory\r\n"
+                                   "more text\n");
+    RunResult r = run_program({"-c", home + "/cmds.txt", "-p0", "-l", home + "/game.log"}, "quit\n", home);
+    EXPECT_EQ(r.status, 255);
+    // Each replayed command is echoed after a question mark.
+    EXPECT_NE(r.out.find("? look around\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("? inventory\n"), std::string::npos) << r.out;
+    const std::string log = read_file(home + "/game.log");
+    EXPECT_EQ(log.substr(0, STAMP.size() + 5), STAMP + ": 17\n");
+    // Replayed lines are logged without a newline of their own, the typed
+    // one with its own.
+    EXPECT_NE(log.find("\nREPLY: look around\n"), std::string::npos);
+    EXPECT_NE(log.find("\nREPLY: inventory\n"), std::string::npos);
+    EXPECT_NE(log.find("\nREPLY: quit\n\n"), std::string::npos);
+    ASSERT_GE(log.size(), TRAILER.size());
+    EXPECT_EQ(log.substr(log.size() - TRAILER.size()), TRAILER);
+}
+
+TEST(CommandFile, InteractEndsTheReplay)
+{
+    const std::string home = make_temp_dir();
+    write_file(home + "/cmds.txt", "Kvp: 3\nREPLY: look\nINTERACT here\nREPLY: quit\n");
+    // Without the keyboard's "quit" the game would end at the replayed one.
+    RunResult r = run_program({"-c", home + "/cmds.txt", "-p0"}, "", home);
+    EXPECT_EQ(r.status, 0); // keyboard input ended during play
+    EXPECT_NE(r.out.find("? look\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("? quit"), std::string::npos);
+}
+
+TEST(CommandFile, ALogReplaysToTheSameTranscript)
+{
+    const std::string home = make_temp_dir();
+    write_file(home + "/cmds.txt", "Kvp: 42\nREPLY: look\nREPLY: take lamp; drop it\nREPLY: quit\n");
+    RunResult first = run_program({"-c", home + "/cmds.txt", "-p0", "-l", home + "/first.log"}, "", home);
+    EXPECT_EQ(first.status, 255);
+    const std::string log = read_file(home + "/first.log");
+    EXPECT_EQ(log.substr(0, STAMP.size() + 5), STAMP + ": 42\n");
+    EXPECT_EQ(count_of(log, "\nREPLY:"), 3u);
+
+    RunResult again = run_program({"-c", home + "/first.log", "-p0", "-l", home + "/again.log"}, "", home);
+    EXPECT_EQ(again.status, 255);
+    EXPECT_EQ(again.out, first.out);
+    EXPECT_EQ(read_file(home + "/again.log"), log);
+}
+
+TEST(Keyboard, QuotesBecomeBlanksAndTheEndOfInputKeepsTheGame)
+{
+    // "quit" in quotes is still the word quit.
+    EXPECT_EQ(run_program({"-n", "-p0"}, "'\"quit\"'\n").status, 255);
+    const std::string home = make_temp_dir();
+    RunResult r = run_program({"-n"}, "look\n", home);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.substr(r.out.size() - 1), "\n");
+}
