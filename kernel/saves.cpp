@@ -12,7 +12,7 @@
 
 #include "image.h"
 #include "output.h"
-#include "persist_deps.h"
+#include "parser.h"
 #include "special.h"
 #include "startup.h"
 #include "undo.h"

@@ -13,7 +13,6 @@
 #include "output.h"
 #include "parser.h"
 #include "pdata.h"
-#include "persist_deps.h"
 #include "primitives.h"
 #include "saves.h"
 #include "settings.h"

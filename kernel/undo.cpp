@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "image.h"
-#include "persist_deps.h"
+#include "parser.h"
 
 unsigned char* diffs = nullptr;
 std::size_t diffsz = 0;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "output.h"
-#include "persist_deps.h"
+#include "parser.h"
 #include "testing.h"
 #include "undo.h"
 

@@ -1,0 +1,129 @@
+// An interrupted game resumes at the next start: a run killed while it waits
+// for a command leaves its automatic save, and the next run picks it up with
+// the screen that was shown.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "game.h"
+#include "image.h"
+#include "output.h"
+#include "parser.h"
+#include "primitives.h"
+#include "startup.h"
+#include "testing.h"
+
+namespace {
+
+constexpr int COUNTER = 1200; // a variable of the world that counts the turns
+int last_turn = 0;            // the turn after which the game ends
+
+void tell(const std::string& text)
+{
+    for (char c : text)
+        outbyte(static_cast<unsigned char>(c));
+}
+
+int counting_init()
+{
+    tell("A new game begins.\n");
+    return 0;
+}
+
+int counting_repeat()
+{
+    value[COUNTER] += 1;
+    tell("Turn " + std::to_string(value[COUNTER]) + " is yours.\n");
+    get_command(0);
+    if (loop)
+        return 0;
+    if (value[COUNTER] >= last_turn)
+        finita();
+    return 1;
+}
+
+// Runs the program in a child process with the counting game, its standard
+// input from in_fd and its standard output into out_file.
+pid_t start_game(const std::string& home, int in_fd, const std::string& out_file, int turns)
+{
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    setenv("HOMEPATH", home.c_str(), 1);
+    dup2(in_fd, 0);
+    if (!std::freopen(out_file.c_str(), "wb", stdout))
+        _exit(99);
+    last_turn = turns;
+    game_init = counting_init;
+    game_repeat = counting_repeat;
+    std::string prog = "zamrok", pause = "-p0";
+    char* argv[] = {prog.data(), pause.data(), nullptr};
+    _exit(kernel_main(2, argv));
+}
+
+bool exists(const std::string& name)
+{
+    struct stat st;
+    return stat(name.c_str(), &st) == 0;
+}
+
+TEST(AutomaticSave, AGameKilledDuringPlayResumesWithItsLastScreen)
+{
+    const std::string home = make_temp_dir();
+    const std::string game_dir = home + "/qlore/zamrok";
+    const std::string last_screen = game_dir + "/_zamrok.zal";
+
+    // First run: two commands, then killed while it waits for the third.
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    pid_t first = start_game(home, in[0], home + "/first.txt", 100);
+    close(in[0]);
+    ASSERT_EQ(write(in[1], "look\nlook\n", 10), 10);
+    bool waiting = false;
+    for (int i = 0; i < 1000 && !waiting; ++i) {
+        waiting = read_file(last_screen).find("Turn 3 is yours.") != std::string::npos;
+        if (!waiting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(first, SIGKILL);
+    int status = 0;
+    waitpid(first, &status, 0);
+    close(in[1]);
+    ASSERT_TRUE(waiting) << "the first run never reached its third prompt";
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(exists(game_dir + "/_zamrok.zam"));
+
+    // Second run: it resumes at turn 3, shows that screen again, and plays on.
+    write_file(home + "/second.in", "look\n");
+    int second_in = open((home + "/second.in").c_str(), O_RDONLY);
+    ASSERT_GE(second_in, 0);
+    pid_t second = start_game(home, second_in, home + "/second.txt", 4);
+    close(second_in);
+    waitpid(second, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    const std::string out = read_file(home + "/second.txt");
+    EXPECT_EQ(out.find("A new game begins."), std::string::npos) << out;
+    EXPECT_EQ(out.find("Turn 2 is yours."), std::string::npos) << out;
+    std::size_t resumed = out.find("Turn 3 is yours.");
+    ASSERT_NE(resumed, std::string::npos) << out;
+    EXPECT_NE(out.find("Turn 4 is yours.", resumed), std::string::npos) << out;
+
+    // A normal end takes the automatic save away.
+    EXPECT_FALSE(exists(game_dir + "/_zamrok.zam"));
+    EXPECT_FALSE(exists(game_dir + "/_zamrok.zah"));
+    EXPECT_FALSE(exists(last_screen));
+    EXPECT_EQ(std::system(("rm -rf '" + home + "'").c_str()), 0);
+}
+
+} // namespace
