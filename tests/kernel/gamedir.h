@@ -14,12 +14,13 @@
 #include "testing.h"
 #include "undo.h"
 
-// What the pending output holds, written out (and so emptied) to read it.
+// What the pending output holds, as the text interpreter left it (before any
+// layout); it is emptied.
 inline std::string pending_output()
 {
-    ::testing::internal::CaptureStdout();
-    outbuf();
-    return ::testing::internal::GetCapturedStdout();
+    std::string text = text_buf ? std::string(text_buf, lptr) : std::string();
+    zap_text();
+    return text;
 }
 
 class GameDirTest : public ::testing::Test {
@@ -34,6 +35,8 @@ protected:
         undo_release();
         arg1_word[0] = arg2_word[0] = long_word[0] = say_buf[0] = 0;
         except_count = 0;
+        zap_text();
+        upcase = 0;
     }
     void TearDown() override
     {

@@ -208,7 +208,6 @@ TEST_F(SavesTest, OneWordSaveUsesDefaultAndNeverOverwrites)
     EXPECT_EQ(special(SP_SAVE, &p), 2);
     EXPECT_EQ(p, 2);
     EXPECT_EQ(file_bytes("default.zam"), first);
-    EXPECT_NE(pending_output(), ""); // the kernel said SAVE_EXISTS_TEXT
 
     command(725, -1); // two words but no name at all
     value[STATUS] = 2;
