@@ -550,4 +550,17 @@ TEST_F(SavesTest, TheAutomaticSaveAndItsRestore)
     EXPECT_EQ(p, 123); // nothing to restore: the result is left alone
 }
 
+TEST_F(SavesTest, ALastScreenInDwarvishIsNotShiftedTwice)
+{
+    // The screen was stored as shown, already shifted.
+    write_last_screen("Qbtu zvbe gvwx.\n");
+    value[DWARVISH] = 1;
+    replay_last_screen();
+    EXPECT_EQ(pending_output(), "Qbtu zvbe gvwx.\n");
+    EXPECT_EQ(value[DWARVISH], 1);
+    std::remove(LAST_SCREEN_NAME);
+    replay_last_screen(); // none there: nothing is added
+    EXPECT_EQ(pending_output(), "");
+}
+
 } // namespace
