@@ -55,30 +55,32 @@ void echo_command(const char* command)
     value[DWARVISH] = dwarvish;
 }
 
-// The next command of the command file into buffer; false when the replay
-// has ended (the file is then closed).
+// The next command of the command file into buffer (cut to size - 1
+// characters); false when the replay has ended (the file is then closed).
+// Lines are read whole, so a short buffer (a yes-or-no answer) still gets
+// the command and not the start of its line.
 bool replay_line(char* buffer, int size)
 {
+    char line[PATH_SIZE];
     while (com_file) {
-        if (!std::fgets(buffer, size, com_file) || starts_with(buffer, INTERACT_MARK)) {
+        if (!std::fgets(line, sizeof line, com_file) || starts_with(line, INTERACT_MARK)) {
             std::fclose(com_file);
             com_file = nullptr;
-            buffer[0] = '\0';
             return false;
         }
-        std::size_t n = std::strlen(buffer);
-        while (n > 0 && (buffer[n - 1] == '\n' || buffer[n - 1] == '\r'))
-            buffer[--n] = '\0';
-        if (starts_with(buffer, REPLY_PREFIX)) {
-            // The blank after the colon is the log's own, written back by
-            // the log line: kept, it would grow by one at every replay.
-            std::size_t prefix = std::strlen(REPLY_PREFIX);
-            if (buffer[prefix] == ' ')
-                ++prefix;
-            echo_command(buffer + prefix);
-            std::memmove(buffer, buffer + prefix, n - prefix + 1);
-            return true;
-        }
+        std::size_t n = std::strlen(line);
+        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
+            line[--n] = '\0';
+        if (!starts_with(line, REPLY_PREFIX))
+            continue;
+        // The blank after the colon is the log's own, written back by the
+        // log line: kept, it would grow by one at every replay.
+        std::size_t prefix = std::strlen(REPLY_PREFIX);
+        if (line[prefix] == ' ')
+            ++prefix;
+        echo_command(line + prefix);
+        std::snprintf(buffer, static_cast<std::size_t>(size), "%s", line + prefix);
+        return true;
     }
     return false;
 }

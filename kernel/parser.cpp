@@ -326,6 +326,9 @@ void get_command(int prompt)
             arg1 = value[ARG1];
         if (value_all)
             return; // the same verb with the next object
+        // The iteration is over: its except list goes with it.
+        except_count = 0;
+        value[ARG3] = -1;
     } else {
         arg1 = value[ARG1];
         arg2 = value[ARG2];
@@ -368,10 +371,12 @@ void get_command(int prompt)
             value[ARG2] = NO_WORD;
         }
     }
-    // Nothing runs on a misunderstanding; otherwise the verb comes first.
-    if (is_unknown(value[ARG1]) || (value[STATUS] == 2 && is_unknown(value[ARG2])))
-        drop_rest();
-    else if (value[STATUS] == 2 && is_word(value[ARG2]) && !is_word(value[ARG1]))
+    // Nothing runs on a misunderstanding: the rest of the line goes once this
+    // sentence is complete (its surplus words still make it bad syntax).
+    // Otherwise the verb comes first.
+    const bool misunderstood =
+        is_unknown(value[ARG1]) || (value[STATUS] == 2 && is_unknown(value[ARG2]));
+    if (!misunderstood && value[STATUS] == 2 && is_word(value[ARG2]) && !is_word(value[ARG1]))
         swap_words();
 
     arg1_word[WORD_SIZE - 1] = arg2_word[WORD_SIZE - 1] = '\0';
@@ -411,7 +416,7 @@ void get_command(int prompt)
         while (tp[tindex] && separator[tindex] == ' ')
             ++tindex;
     }
-    if (value[STATUS] == BAD_SYNTAX)
+    if (misunderstood || value[STATUS] == BAD_SYNTAX)
         drop_rest();
     if (value[STATUS] == 1)
         value[ARG2] = NO_WORD;

@@ -2,8 +2,13 @@
 // replay, and what a typed line turns into before the parser sees it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "image.h"
+#include "input.h"
+#include "startup.h"
 #include "testing.h"
 
 namespace {
@@ -85,4 +90,38 @@ TEST(Keyboard, QuotesBecomeBlanksAndTheEndOfInputKeepsTheGame)
     RunResult r = run_program({"-n"}, "look\n", home);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.substr(r.out.size() - 1), "\n");
+}
+
+namespace {
+
+// Replays answers through a command file, in the test's own process.
+int ask(const std::vector<std::string>& answers)
+{
+    com_file = std::tmpfile();
+    for (const std::string& a : answers)
+        std::fprintf(com_file, "REPLY: %s\n", a.c_str());
+    std::fputs("REPLY: the test's last line\n", com_file);
+    std::rewind(com_file);
+    testing::internal::CaptureStdout();
+    const int answer = query(-1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(com_file, nullptr) << "the question read past its answers";
+    if (com_file)
+        std::fclose(com_file);
+    com_file = nullptr;
+    return answer;
+}
+
+} // namespace
+
+TEST(Query, YesNoAndTwoTries)
+{
+    clear_world();
+    EXPECT_EQ(ask({"yes"}), 1);
+    EXPECT_EQ(ask({"  N"}), 0);
+    EXPECT_EQ(ask({"quit"}), 0);
+    EXPECT_EQ(ask({""}), 1);
+    EXPECT_EQ(ask({"maybe", "no"}), 0);
+    EXPECT_EQ(ask({"maybe", "perhaps"}), 1); // given up: yes
+    EXPECT_EQ(query_flag, 0);
 }
