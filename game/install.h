@@ -2,3 +2,5 @@
 #pragma once
 
 void install_game();
+// Installs the text tables built from the game's text source.
+void install_game_tables();

@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv)
 {
+    install_game_tables();
     install_game();
     return kernel_main(argc, argv);
 }

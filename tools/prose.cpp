@@ -11,6 +11,9 @@ namespace {
 constexpr char VARY_OPEN = 0x01;
 constexpr char VARY_OR = 0x02;
 constexpr char VARY_CLOSE = 0x03;
+// Operand bytes of nested texts may be any byte: those that look like the
+// stand-ins above (or this escape) follow an escape while lines are joined.
+constexpr char ESCAPE = 0x04;
 
 std::string rtrim(const std::string& s)
 {
@@ -62,9 +65,11 @@ struct Compiler {
         if (!refno_of(ref, r))
             return;
         out += static_cast<char>(TXT_NESTED);
-        out += static_cast<char>(type);
-        out += static_cast<char>((r >> 8) & 0xff);
-        out += static_cast<char>(r & 0xff);
+        for (const int b : {type, (r >> 8) & 0xff, r & 0xff}) {
+            if (b >= VARY_OPEN && b <= ESCAPE)
+                out += ESCAPE;
+            out += static_cast<char>(b);
+        }
     }
 
     void mark(std::string& out, const std::string& m)
@@ -256,6 +261,10 @@ struct Compiler {
     {
         std::string out;
         for (std::size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == ESCAPE && i + 1 < s.size()) {
+                out += s[++i];
+                continue;
+            }
             if (s[i] == VARY_OR || s[i] == VARY_CLOSE) {
                 problem(std::string("'{") + (s[i] == VARY_OR ? "or" : "/vary") + "}' outside '{vary}'");
                 continue;
@@ -267,6 +276,10 @@ struct Compiler {
             std::vector<std::string> alts(1);
             std::size_t j = i + 1;
             for (; j < s.size() && s[j] != VARY_CLOSE; ++j) {
+                if (s[j] == ESCAPE && j + 1 < s.size()) {
+                    alts.back() += s[++j];
+                    continue;
+                }
                 if (s[j] == VARY_OPEN) {
                     problem("'{vary}' inside '{vary}': variant groups do not nest");
                     return out;
@@ -303,12 +316,10 @@ Compiled compile_prose(const Prose& prose, const Source& src, Problems& p)
         }
         std::vector<std::string> vs;
         for (const auto& v : prose.variants) {
-            std::string s = k.variant(v);
-            if (s.find_first_of(std::string{VARY_OPEN, VARY_OR, VARY_CLOSE}) != std::string::npos) {
+            int groups = 0;
+            vs.push_back(k.groups(k.variant(v), groups));
+            if (groups > 0)
                 k.problem("'{vary}' in a text that has '--' variants: switches do not nest");
-                s.erase(std::remove_if(s.begin(), s.end(), [](char ch) { return ch >= 1 && ch <= 3; }), s.end());
-            }
-            vs.push_back(s);
         }
         k.at = prose.where;
         c.bytes = k.make_switch(vs);

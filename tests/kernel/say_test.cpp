@@ -1,0 +1,220 @@
+// The text interpreter over the fixture database: kinds and their variant
+// sequences, insertions, nested texts, objects and places, lists, and the
+// pending output's own rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "fixture.h"
+#include "image.h"
+#include "output.h"
+#include "primitives.h"
+#include "settings.h"
+#include "testing.h"
+#include "textdb.h"
+#include "texttables.h"
+#include "words_deps.h"
+
+namespace {
+
+constexpr int LAMP = 10, KEY = 11, ROADSIDE = 195, SCORE = 1150, THING = 1151;
+constexpr int HELLO = 1300, DOOR = 1301, COIN = 1302, COUNT = 1303, ROUND = 1304, COLOUR = 1305;
+constexpr int TAKEN = 1306, POINTS = 1307, LOOK = 1308, TYPED = 1309, SECRET = 1310, RAW = 1315;
+constexpr int HERE_IS = 1317, NO_TEXT = 1400;
+
+class SayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clear_world();
+        reset_output();
+        arg1_word[0] = arg2_word[0] = arg3_word[0] = orig[0] = 0;
+        location[LAMP] = location[KEY] = ROADSIDE;
+    }
+    void TearDown() override { reset_output(); }
+    static std::string said(int flags, int refno, int qualifier = 0)
+    {
+        reset_output();
+        say(flags, refno, qualifier);
+        return pending_output();
+    }
+};
+
+TEST_F(SayTest, PlainTextAndTheEmptyText)
+{
+    EXPECT_EQ(said(0, HELLO), "Hello, world.\n");
+    EXPECT_EQ(loop, 0);
+    EXPECT_EQ(said(SAY_END_TURN, NO_TEXT), "");
+    EXPECT_EQ(loop, 1);
+    loop = 0;
+    EXPECT_EQ(said(SAY_END_TURN, EMPTY_TEXT), "");
+    EXPECT_EQ(loop, 1);
+}
+
+TEST_F(SayTest, KindsGiveTheirVariantSequences)
+{
+    const struct {
+        int text;
+        const char* sequence;
+    } cases[] = {
+        {COIN, "Tails.\nHeads.\nTails.\nHeads.\n"},
+        {COUNT, "First.\nSecond.\nThird.\nThird.\nThird.\n"},
+        {ROUND, "One.\nTwo.\nThree.\nOne.\nTwo.\n"},
+    };
+    for (const auto& c : cases) {
+        clear_world();
+        reset_output();
+        rseed = 4321;
+        const int32_t seed = rseed;
+        for (int i = 0; i < 5 - (c.text == COIN); ++i)
+            say(0, c.text, 0);
+        EXPECT_EQ(pending_output(), c.sequence) << c.text;
+        if (c.text == COIN) {
+            EXPECT_NE(rseed, seed) << "every saying of a random text draws";
+        }
+    }
+}
+
+TEST_F(SayTest, AssignedTiedAndPlainSelectors)
+{
+    value[COLOUR] = 2;
+    EXPECT_EQ(said(0, COLOUR), "Blue.\n");
+    EXPECT_EQ(said(0, DOOR, 1), "The door is ajar.\n");
+    EXPECT_EQ(said(0, DOOR, 7), "The door is open.\n");
+    EXPECT_EQ(said(0, DOOR, -3), "The door is shut.\n");
+    value[ARG2] = LAMP;
+    value[LAMP] = 1;
+    EXPECT_EQ(said(0, DOOR, ARG2), "The door is ajar.\n");
+    tie(COLOUR, SCORE);
+    value[SCORE] = 1;
+    EXPECT_EQ(said(0, COLOUR), "Green.\n");
+    text_set_kind(COLOUR, TEXT_ASSIGNED);
+}
+
+TEST_F(SayTest, VariablesPrintNumbersOrTheirEntity)
+{
+    value[SCORE] = 42;
+    EXPECT_EQ(said(SAY_VARIABLE | SAY_END_TURN, SCORE), "42");
+    EXPECT_EQ(loop, 0);
+    *bitword(THING) = -1;
+    value[THING] = LAMP;
+    EXPECT_EQ(said(SAY_VARIABLE, THING), "A brass lamp stands here.\n");
+    value[ARG1] = -2;
+    std::strcpy(arg1_word, "xyzzy");
+    EXPECT_EQ(said(SAY_VARIABLE, ARG1), "xyzzy");
+    EXPECT_EQ(said(SAY_TYPED_WORD, LAMP), "brass lamp");
+}
+
+TEST_F(SayTest, InsertionsAndNestedTexts)
+{
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER, TAKEN, LAMP), "You take the brass lamp.\n");
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER, TAKEN, KEY), "You take the key.\n") << "a leading ! is skipped";
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER | SAY_NUMBER, POINTS, 7), "You have 7 points.\n");
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER, POINTS, -12), "You have -12 points.\n");
+    value[SCORE] = 3;
+    EXPECT_EQ(said(SAY_QUALIFIER_VARIABLE | SAY_NUMBER | SAY_KEEP_QUALIFIER, POINTS, SCORE), "You have 3 points.\n");
+    std::strcpy(orig, "lanp");
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER, TAKEN, -1), "You take the lanp.\n");
+    std::strcpy(arg2_word, "lantern");
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER, TAKEN, ARG2), "You take the lantern.\n");
+
+    EXPECT_EQ(said(0, LOOK), "Look: A brass lamp stands here.\n\n");
+    std::strcpy(arg1_word, "plugh");
+    value[SCORE] = 12;
+    EXPECT_EQ(said(0, TYPED), "You typed plugh, score 12.\n");
+    EXPECT_EQ(said(0, RAW), "Raw: Hello, world.\n\n");
+}
+
+TEST_F(SayTest, InsertionsAtASentenceStartAreCapitalised)
+{
+    reset_output();
+    for (const char* s = "Well? "; *s; ++s)
+        outbyte(*s);
+    say(SAY_KEEP_QUALIFIER, HERE_IS, LAMP);
+    say(SAY_KEEP_QUALIFIER, TAKEN, LAMP);
+    EXPECT_EQ(pending_output(), "Well? Brass lamp is here.\nYou take the brass lamp.\n");
+}
+
+TEST_F(SayTest, ObjectsAndPlacesByWhereAndHowTheyAre)
+{
+    EXPECT_EQ(said(0, LAMP), "A brass lamp stands here.\n");
+    value[LAMP] = 1;
+    EXPECT_EQ(said(0, LAMP), "A glowing brass lamp stands here.\n");
+    location[LAMP] = CARRIED;
+    EXPECT_EQ(said(0, LAMP), "A brass lamp, glowing\n");
+    EXPECT_EQ(said(SAY_DETAIL, LAMP), "The lamp is dented.\n");
+
+    EXPECT_EQ(said(0, ROADSIDE), "You stand by the road.\n");
+    bitmod(FLAG_SET, STATUS, BRIEF_REVISIT);
+    EXPECT_EQ(said(0, ROADSIDE), "You stand by the road.\n");
+    bitmod(FLAG_SET, ROADSIDE, VISITED);
+    EXPECT_EQ(said(0, ROADSIDE), "Roadside.\n");
+    EXPECT_EQ(said(SAY_DETAIL, ROADSIDE), "You stand by the road.\n");
+    bitmod(FLAG_CLEAR, STATUS, BRIEF_REVISIT);
+    bitmod(FLAG_SET, STATUS, BRIEF_ALWAYS);
+    bitmod(FLAG_CLEAR, ROADSIDE, VISITED);
+    EXPECT_EQ(said(0, ROADSIDE), "Roadside.\n");
+    value[ROADSIDE] = 1;
+    EXPECT_EQ(said(SAY_DETAIL, ROADSIDE), "You stand by the road, in the rain.\n");
+}
+
+TEST_F(SayTest, ListsSeparateTheirItems)
+{
+    reset_output();
+    voc(0, 0, 0, HELLO);
+    voc(745, 0, 0, 0);
+    voc(765, LAMP, SEEN, 0);
+    voc(765, 0, 0, 0);
+    voc(766, 0, 0, 0);
+    EXPECT_EQ(pending_output(), "Hello, world.\nnorth, take, drop it");
+}
+
+TEST_F(SayTest, DwarvishPassageShiftsWhatIsStored)
+{
+    char shifted[] = "abc";
+    shift_dwarvish(shifted, 3, 1);
+    EXPECT_EQ(said(0, SECRET), std::string(shifted) + " def\n");
+    EXPECT_EQ(extra_dwarvish, 0);
+    value[DWARVISH] = 1;
+    char hello[] = "Hello, world.\n";
+    shift_dwarvish(hello, 14, 1);
+    EXPECT_EQ(said(0, HELLO), hello);
+}
+
+TEST_F(SayTest, NewlinesAreLimitedEvenAcrossFlushes)
+{
+    reset_output();
+    for (const char* s = "a\n\n\n"; *s; ++s)
+        outbyte(*s);
+    EXPECT_EQ(pending_output(), "a\n\n");
+    zap_text();
+    outbyte('\n');
+    outbyte('b');
+    EXPECT_EQ(pending_output(), "b");
+
+    reset_output();
+    for (const char* s = "c\n\n"; *s; ++s)
+        outbyte(*s);
+    glue_text();
+    EXPECT_EQ(pending_output(), "c");
+    outbyte('\n');
+    outbyte('d');
+    EXPECT_EQ(pending_output(), "cd") << "glue_text keeps the newline count";
+}
+
+TEST_F(SayTest, ThePendingOutputGrowsPastItsFirstSize)
+{
+    reset_output();
+    std::string expected;
+    for (int i = 0; i < 10000; ++i) {
+        const char c = static_cast<char>('a' + i % 26);
+        outbyte(c);
+        expected += c;
+    }
+    EXPECT_EQ(pending_output().size(), 10000u);
+    EXPECT_EQ(pending_output(), expected);
+    EXPECT_GE(text_buf_len, 10000 + 16);
+}
+
+} // namespace
