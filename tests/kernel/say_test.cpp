@@ -124,6 +124,7 @@ TEST_F(SayTest, InsertionsAndNestedTexts)
     value[SCORE] = 12;
     EXPECT_EQ(said(0, TYPED), "You typed plugh, score 12.\n");
     EXPECT_EQ(said(0, RAW), "Raw: Hello, world.\n\n");
+    EXPECT_EQ(said(SAY_KEEP_QUALIFIER, 1320, 1), "On the ledge, right.\n");
 }
 
 TEST_F(SayTest, InsertionsAtASentenceStartAreCapitalised)

@@ -1,0 +1,104 @@
+// The database builder: what it refuses, with file and line, and what its
+// listing shows.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "testing.h"
+
+namespace {
+
+struct Built {
+    int status;
+    std::string out, err;
+};
+
+Built run_builder(const std::string& mode, const std::string& dir)
+{
+    const std::string cmd = "'" ZAMROK_DB "' " + mode + " '" + dir + "' > '" + dir + "/../out.txt' 2> '" + dir +
+                            "/../err.txt'";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir + "/../out.txt"), read_file(dir + "/../err.txt")};
+}
+
+// A source folder holding one file, a.txt.
+std::string source_of(const std::string& text)
+{
+    const std::string dir = make_temp_dir() + "/src";
+    std::system(("mkdir -p '" + dir + "'").c_str());
+    write_file(dir + "/a.txt", text);
+    return dir;
+}
+
+TEST(BuilderTest, BadSourceIsRefusedWithFileLineAndReason)
+{
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"== object 250\n", "a.txt:1: refno 250 is a place, not an object"},
+        {"== text 9000\n", "a.txt:1: unknown refno 9000"},
+        {"== thing 5\n", "a.txt:1: unknown class 'thing'"},
+        {"== text 1300\nA.\n\n== text 1300\nB.\n", "a.txt:4: refno 1300 is defined twice (first at "},
+        {"== text 1300 A\n== text 1301 A\n", "a.txt:2: name A is already given to refno 1300"},
+        {"== object 5 cyclic\n", "a.txt:1: only texts have a kind"},
+        {"== text 1300\nSee {frob}.\n", "a.txt:2: unknown markup '{frob}'"},
+        {"== text 1300\nSee {insert.\n", "a.txt:2: unclosed '{'"},
+        {"== text 1300\n{centre}\nabc\n", "centred block without its '{/centre}'"},
+        {"== text 1300\nabc{/vary}\n", "'{/vary}' outside '{vary}'"},
+        {"== text 1300\n{vary}a{vary}b{/vary}{/vary}\n", "variant groups do not nest"},
+        {"== text 1300\na\n--\n{vary}b{/vary}\n", "switches do not nest"},
+        {"== text 1300\n{say NOBODY}\n", "unknown name 'NOBODY'"},
+        {"== word 745\nwords: n, averyveryveryverylongspellingofawordx\n", "a.txt:2: spelling 'averyveryveryverylongspellingofawordx' is 37 bytes long; at most 31"},
+        {"== word 745\nwords: North\n", "spelling 'North' has a capital letter"},
+        {"== object 5\nname: lamp\nA lamp.\n", "a.txt:3: prose outside a section"},
+        {"== object 5\n-- brief\n", "unknown section '-- brief' for an object"},
+        {"== text 1300\n\tTabbed.\n", "a.txt:2: tab character"},
+        {"Stray words.\n", "a.txt:1: text outside an entry"},
+    };
+    for (const auto& c : cases) {
+        const Built b = run_builder("--check", source_of(c.source));
+        EXPECT_EQ(b.status, 1) << c.source;
+        EXPECT_NE(b.err.find(c.message), std::string::npos) << c.source << "\n" << b.err;
+    }
+}
+
+TEST(BuilderTest, MoreThan255VariantsAreRefused)
+{
+    std::string many = "== text 1300 cyclic\n";
+    for (int i = 0; i < 256; ++i)
+        many += "Variant.\n--\n";
+    many += "Last.\n";
+    const Built b = run_builder("--check", source_of(many));
+    EXPECT_EQ(b.status, 1);
+    EXPECT_NE(b.err.find("257 variants; at most 255 are allowed"), std::string::npos) << b.err;
+}
+
+TEST(BuilderTest, TheListingShowsEveryEntry)
+{
+    const Built b = run_builder("--list", source_of("== vocabulary\nnoise: the, a\n"
+                                                    "== object 7 LAMP\nname: lamp\nwords: lamp, !lantern\n"
+                                                    "-- in room\nA lamp.\n--\nA lit lamp.\n"
+                                                    "== word 745\nwords: north, n\n"
+                                                    "== text 1300 GREETING cyclic\nHello.\n--\nHi.\n"));
+    EXPECT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(b.out, "0\tvocabulary\tnoise\t0\tthe, a\n"
+                     "7\tobject\t-\t2\tlamp (lamp, !lantern)\n"
+                     "745\tword\tverb\t0\tnorth, n\n"
+                     "1300\ttext\tcyclic\t2\tGREETING \"Hello.\"\n");
+}
+
+TEST(BuilderTest, TheGameSourceHoldsTheKernelsTexts)
+{
+    const Built b = run_builder("--list", TEXT_DIR);
+    ASSERT_EQ(b.status, 0) << b.err;
+    for (const char* line : {"1264\ttext\tplain\t0\tEMPTY_TEXT", "2557\ttext\tcyclic\t16\tTYPO_TEXT",
+                             "3495\ttext\tcyclic\t12\tRESTORED_TEXT", "3501\ttext\tplain\t1\tPAUSE_TEXT",
+                             "3510\ttext\tplain\t1\tSAVE_EXISTS_TEXT", "3522\ttext\tplain\t1",
+                             "3524\ttext\tplain\t1"})
+        EXPECT_NE(("\n" + b.out).find(std::string("\n") + line), std::string::npos) << line;
+}
+
+} // namespace
