@@ -8,7 +8,8 @@
 #include "image.h"
 #include "output.h"
 #include "primitives.h"
-#include "words_deps.h"
+#include "parser.h"
+#include "vocab.h"
 
 char* text_buf = nullptr;
 int text_buf_len = 4096;

@@ -6,7 +6,8 @@
 #include "primitives.h"
 #include "textdb.h"
 #include "texttables.h"
-#include "words_deps.h"
+#include "parser.h"
+#include "vocab.h"
 
 int32_t ta = 0;
 int vc = 0;

@@ -15,7 +15,7 @@ void open_fixture_database()
     set_title();
 }
 
-std::string pending_output()
+std::string pending_text()
 {
     return text_buf ? std::string(text_buf, static_cast<std::size_t>(lptr - text_buf)) : std::string();
 }

@@ -8,6 +8,6 @@ void install_fixture_tables();
 // Installs the fixture's tables and opens its database afresh.
 void open_fixture_database();
 // The pending output as it stands.
-std::string pending_output();
+std::string pending_text();
 // Empties the pending output and puts its state back to a start.
 void reset_output();

@@ -14,7 +14,8 @@
 #include "testing.h"
 #include "textdb.h"
 #include "texttables.h"
-#include "words_deps.h"
+#include "parser.h"
+#include "vocab.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     {
         reset_output();
         say(flags, refno, qualifier);
-        return pending_output();
+        return pending_text();
     }
 };
 
@@ -69,7 +70,7 @@ TEST_F(SayTest, KindsGiveTheirVariantSequences)
         const int32_t seed = rseed;
         for (int i = 0; i < 5 - (c.text == COIN); ++i)
             say(0, c.text, 0);
-        EXPECT_EQ(pending_output(), c.sequence) << c.text;
+        EXPECT_EQ(pending_text(), c.sequence) << c.text;
         if (c.text == COIN) {
             EXPECT_NE(rseed, seed) << "every saying of a random text draws";
         }
@@ -134,7 +135,7 @@ TEST_F(SayTest, InsertionsAtASentenceStartAreCapitalised)
         outbyte(*s);
     say(SAY_KEEP_QUALIFIER, HERE_IS, LAMP);
     say(SAY_KEEP_QUALIFIER, TAKEN, LAMP);
-    EXPECT_EQ(pending_output(), "Well? Brass lamp is here.\nYou take the brass lamp.\n");
+    EXPECT_EQ(pending_text(), "Well? Brass lamp is here.\nYou take the brass lamp.\n");
 }
 
 TEST_F(SayTest, ObjectsAndPlacesByWhereAndHowTheyAre)
@@ -168,7 +169,7 @@ TEST_F(SayTest, ListsSeparateTheirItems)
     voc(765, LAMP, SEEN, 0);
     voc(765, 0, 0, 0);
     voc(766, 0, 0, 0);
-    EXPECT_EQ(pending_output(), "Hello, world.\nnorth, take, drop it");
+    EXPECT_EQ(pending_text(), "Hello, world.\nnorth, take, drop it");
 }
 
 TEST_F(SayTest, DwarvishPassageShiftsWhatIsStored)
@@ -188,20 +189,20 @@ TEST_F(SayTest, NewlinesAreLimitedEvenAcrossFlushes)
     reset_output();
     for (const char* s = "a\n\n\n"; *s; ++s)
         outbyte(*s);
-    EXPECT_EQ(pending_output(), "a\n\n");
+    EXPECT_EQ(pending_text(), "a\n\n");
     zap_text();
     outbyte('\n');
     outbyte('b');
-    EXPECT_EQ(pending_output(), "b");
+    EXPECT_EQ(pending_text(), "b");
 
     reset_output();
     for (const char* s = "c\n\n"; *s; ++s)
         outbyte(*s);
     glue_text();
-    EXPECT_EQ(pending_output(), "c");
+    EXPECT_EQ(pending_text(), "c");
     outbyte('\n');
     outbyte('d');
-    EXPECT_EQ(pending_output(), "cd") << "glue_text keeps the newline count";
+    EXPECT_EQ(pending_text(), "cd") << "glue_text keeps the newline count";
 }
 
 TEST_F(SayTest, ThePendingOutputGrowsPastItsFirstSize)
@@ -213,8 +214,8 @@ TEST_F(SayTest, ThePendingOutputGrowsPastItsFirstSize)
         outbyte(c);
         expected += c;
     }
-    EXPECT_EQ(pending_output().size(), 10000u);
-    EXPECT_EQ(pending_output(), expected);
+    EXPECT_EQ(pending_text().size(), 10000u);
+    EXPECT_EQ(pending_text(), expected);
     EXPECT_GE(text_buf_len, 10000 + 16);
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "fixture.h"
+#include "gamedir.h"
 #include "output.h"
 #include "startup.h"
 #include "testing.h"
@@ -105,14 +106,14 @@ TEST_F(PagingTest, EveryPageTextReadsWholeAcrossBlocks)
         crossing += at / PAGE_SIZE != (at + static_cast<int32_t>(expected.size()) - 1) / PAGE_SIZE;
         reset_output();
         say(0, k, 0);
-        EXPECT_EQ(pending_output(), expected) << k;
+        EXPECT_EQ(pending_text(), expected) << k;
     }
     EXPECT_GT(crossing, 0) << "some page text must cross a block boundary";
     // Said again in reverse, the early blocks must be read in anew.
     for (int k = 2039; k >= 2000; --k) {
         reset_output();
         say(0, k, 0);
-        EXPECT_EQ(pending_output(), page_text(k)) << k;
+        EXPECT_EQ(pending_text(), page_text(k)) << k;
     }
 }
 
@@ -127,20 +128,11 @@ TEST_F(PagingTest, AByteBeyondTheFileIsAFatalReadError)
 }
 
 // Building the database from its header form.
-class HeaderBuildTest : public ::testing::Test {
+class HeaderBuildTest : public GameDirTest {
 protected:
-    void SetUp() override
-    {
-        char here[4096];
-        start_ = getcwd(here, sizeof here) ? here : "/tmp";
-        dir_ = make_temp_dir();
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
-    }
     void TearDown() override
     {
-        if (chdir(start_.c_str()) != 0)
-            ADD_FAILURE() << "cannot return to " << start_;
-        std::system(("rm -rf '" + dir_ + "'").c_str());
+        GameDirTest::TearDown();
         open_fixture_database();
     }
     void build_from(const std::string& header, int32_t size)
@@ -152,7 +144,6 @@ protected:
         std::fclose(text_file);
         text_file = nullptr;
     }
-    std::string start_, dir_;
 };
 
 TEST_F(HeaderBuildTest, NumbersBecomeBytesModulo256)
