@@ -64,3 +64,8 @@ void glue_text(); // removes the newlines at its end
 void outbuf();    // lay out and write the pending output
 // The pager step; with no text it only resets the count of lines shown.
 int scrchk(const char* rest);
+
+// When set, say reports every call to it: its arguments and the variant it
+// chose (the qualifier for entities). The game's tests watch what is said
+// through it.
+extern void (*say_observer)(int flags, int refno, int qualifier, int variant);

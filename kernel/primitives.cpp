@@ -244,10 +244,15 @@ int32_t wrap_add(int32_t a, int32_t b)
 
 } // namespace
 
+void (*irand_observer)(int n, int result) = nullptr;
+
 int irand(int n)
 {
     rseed = (wrap_mul(rseed, 1025) / 13) & 32767;
-    return n > 0 ? rseed % n : 0;
+    const int r = n > 0 ? rseed % n : 0;
+    if (irand_observer)
+        irand_observer(n, r);
+    return r;
 }
 
 int jrand(int n)

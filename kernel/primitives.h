@@ -73,6 +73,9 @@ int test(const char* name);
 void pcall(int x);
 
 int irand(int n);
+// When set, irand reports every draw: its range and its result. The game's
+// tests count draws through it.
+extern void (*irand_observer)(int n, int result);
 int jrand(int n);
 
 char* recase(char* s, int how);

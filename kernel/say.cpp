@@ -113,9 +113,31 @@ uint16_t operand16(int32_t at)
                                  static_cast<unsigned char>(get_char(at + 1)));
 }
 
+// Nesting depth of say, and the variant the outermost call chose (-1: no
+// text), for the observer.
+int say_depth = 0;
+int said_variant = -1;
+
+void say_text(int flags, int refno, int qualifier);
+
 } // namespace
 
+void (*say_observer)(int flags, int refno, int qualifier, int variant) = nullptr;
+
 void say(int flags, int refno, int qualifier)
+{
+    ++say_depth;
+    if (say_depth == 1)
+        said_variant = -1;
+    say_text(flags, refno, qualifier);
+    --say_depth;
+    if (say_depth == 0 && say_observer)
+        say_observer(flags, refno, qualifier, said_variant);
+}
+
+namespace {
+
+void say_text(int flags, int refno, int qualifier)
 {
     ++locate_demands;
     const int passed = qualifier;
@@ -157,6 +179,8 @@ void say(int flags, int refno, int qualifier)
         }
         if (!is_text)
             selector = qualifier;
+        if (say_depth == 1)
+            said_variant = selector;
         const bool cyclic = is_text && text_kind(refno) == TEXT_CYCLIC;
         int32_t end_point = -1;
         for (;;) {
@@ -219,6 +243,8 @@ void say(int flags, int refno, int qualifier)
     if (flags & SAY_END_TURN)
         loop = 1;
 }
+
+} // namespace
 
 void nested_say(int32_t offset, int flags, int qualifier)
 {

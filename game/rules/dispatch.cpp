@@ -1,0 +1,280 @@
+// The dispatch section: the command as read, rewritten, and handed to the
+// place, the verb and the default reply in turn. Every turn that gets here
+// ends here.
+#include "parser.h"
+#include "proc.h"
+#include "procs.h"
+#include "special.h"
+
+namespace {
+
+// Answers a parser verdict in the second word; the turn goes on.
+void say_verdict(int verdict, int arg)
+{
+    if (verdict == AMBIGUOUS_WORD) {
+        say(SAY_NAMING, 1934, arg);
+    } else if (verdict == BAD_WORD) {
+        flush_command();
+        say(SAY_NAMING, 1351, arg);
+    } else {
+        say(SAY_NAMING, 2536, arg);
+    }
+}
+
+// The hint about unknown words, given once in a game.
+void badword_hint()
+{
+    if (bitest(STATUS, BADWORD_HINT)) {
+        say(0, 1856, 0);
+        bitmod(FLAG_CLEAR, STATUS, BADWORD_HINT);
+    }
+}
+
+int verdict_in(int x) { return any_of({x == BAD_WORD, x == AMBIGUOUS_WORD, x == AMBIGUOUS_TYPO}); }
+
+} // namespace
+
+int p7()
+{
+    // 1. Bad syntax: nothing of the line runs.
+    if (value[STATUS] == BAD_SYNTAX) {
+        flush_command();
+        if (anyof(868, -1))
+            CALL(procs[868]());
+        if (anyof(AGAIN, -1)) {
+            say(SAY_END_TURN, 1493, 0);
+            return 0;
+        }
+        if (anyof(SAY, -1)) {
+            say(0, 3493, 0);
+            return end_turn();
+        }
+        say(SAY_END_TURN, 1451, 0);
+        return 0;
+    }
+
+    // 2. The world dump is not offered.
+    if (typed("dumpdata"))
+        value[ARG2] = 0;
+
+    // 3 to 5. SAVE and RESTORE go straight to their handlers.
+    CALL(rows_1_to_3());
+    if (any_of({value[ARG1] == SAVE, value[ARG1] == RESTORE})) {
+        CALL(call_handler(value[ARG1]));
+        return end_turn();
+    }
+    CALL(rows_4_to_6());
+
+    // 6. The pronoun.
+    if (value[IT] > 0) {
+        value[IT_BEFORE] = value[IT];
+        if (anyof(IT, -1))
+            rewrite_word(IT, it_referent(value[IT]));
+    }
+    if (!test("doall")) {
+        const int a2 = value[ARG2];
+        if (all_of({value[STATUS] == 2, !verdict_in(a2), a2 != BAD_SYNTAX}))
+            value[IT] = a2;
+        else if (any_of({is_object(value[ARG1]), in_range(value[ARG1], 904, 1138)}))
+            value[IT] = value[ARG1];
+    }
+
+    // 7.
+    CALL(rows_8_to_42());
+
+    // 8. Defaults for one-word commands, and ALL.
+    if (value[STATUS] == 1) {
+        if (anyof(TAKE, -1))
+            default_to(DEFAULT_OBJECT, value[HERE], PORTABLE);
+        if (anyof(DROP, -1))
+            default_to(DEFAULT_OBJECT, CARRIED, -1);
+    } else if (anyof(ALL, -1)) {
+        CALL(p771());
+        const int except_word = value[ARG3];
+        if (in_range(except_word, BAD_SYNTAX, BAD_WORD)) {
+            int text = 2536;
+            if (except_word == BAD_SYNTAX)
+                text = 3218;
+            else if (except_word == AMBIGUOUS_WORD)
+                text = 1934;
+            else if (except_word == BAD_WORD) {
+                flush_command();
+                text = 1351;
+            }
+            say(SAY_END_NAMING, text, ARG3);
+            return 0;
+        }
+        if (anyof(DROP, DIR10, -1)) {
+            CALL(p291());
+            CALL(p234(NUM, 0));
+            default_to(ALL_FIRST, CARRIED, -1);
+        } else if (anyof(TAKE, -1)) {
+            if (all_of({value[HERE] == 540, !isnear(138, -1, 0)}))
+                apport(138, HERE);
+            if (!bitest(STATUS, LIGHT)) {
+                say(SAY_END_KEEP, 1690, 1);
+                return 0;
+            }
+            CALL(p291());
+            default_to(ALL_FIRST, value[HERE], PORTABLE);
+        }
+    }
+    if (all_of({anyof(TREASURES, -1), !anyof(SAY, 812, -1)})) {
+        if (anyof(DROP, DIR10, -1)) {
+            CALL(p291());
+            CALL(p234(NUM, 1));
+            default_to(ALL_FIRST, CARRIED, TREASURE);
+        } else if (anyof(TAKE, -1)) {
+            CALL(p291());
+            default_to(ALL_FIRST, value[HERE], TREASURE);
+        } else {
+            say(SAY_END_TURN, 1302, 0);
+            return 0;
+        }
+    }
+
+    // 9 to 11.
+    CALL(rows_43_44());
+    if (!anyof(719, 718, 717, 716, 833, -1))
+        value[SEQUENCE_STEP] = 0;
+    if (value[SEQUENCE_STEP] >= 0)
+        value[SEQUENCE_STEP] -= 1;
+    if (value[TURNS] == 20)
+        bitmod(FLAG_CLEAR, STATUS, BADWORD_HINT);
+
+    // 12, 13. SAVE as either word; the empty command.
+    if (anyof(SAVE, -1)) {
+        CALL(procs[SAVE]());
+        return end_turn();
+    }
+    if (value[STATUS] == 0)
+        return end_turn();
+
+    // 14. The first word is not understood.
+    const int a1 = value[ARG1];
+    if (verdict_in(a1)) {
+        if (a1 == BAD_WORD) {
+            flush_command();
+            int text = 1350;
+            if (value[STATUS] == 2)
+                text = irand(100) < 33 ? 1350 : 1349;
+            say(SAY_NAMING, text, ARG1);
+        } else if (a1 == AMBIGUOUS_WORD) {
+            say(SAY_NAMING, 1934, ARG1);
+        } else {
+            say(SAY_NAMING, 2536, ARG1);
+        }
+        if (a1 != AMBIGUOUS_WORD)
+            badword_hint();
+        CALL(p771());
+        return end_turn();
+    }
+
+    // 15, 16.
+    if (all_of({anyof(SAY, -1), !in_range(value[ARG2], 704, 722)}))
+        CALL(procs[SAY]());
+    if (all_of({anyof(ALL, -1), !anyof(SAY, -1)}))
+        CALL(p125());
+
+    // 17. The second word is not understood (meta words read it literally).
+    const int a2 = value[ARG2];
+    if (all_of({in_range(a2, SCENERY_WORD, BAD_WORD), value[STATUS] == 2,
+                !in_range(value[ARG1], 723, 743)})) {
+        if (a2 == SCENERY_WORD) {
+            if (value[PHASE] > PH_OPENING) {
+                say(SAY_END_NAMING, 2535, ARG2);
+                return 0;
+            }
+            say(SAY_NAMING, 2536, ARG2);
+        } else {
+            say_verdict(a2, ARG2);
+        }
+        if (a2 != AMBIGUOUS_WORD)
+            badword_hint();
+        CALL(p771());
+        return end_turn();
+    }
+
+    // 18. The settings a place or a verb may change for this command.
+    let_ref(DROP_PLACE, value[HERE]);
+    let_ref(THROW_PLACE, value[HERE]);
+    let(DROP_TEXT, 0);
+    let(THROW_TEXT, 0);
+    let(LANDING_FORM, 0);
+    let(CONTAINER, 0);
+    let(QUIET_POUR, 0);
+
+    // 19 to 22.
+    CALL(rows_45_to_53());
+    if (value[PHASE] == PH_START_AGAIN)
+        CALL(p820());
+    if (all_of({value[STATUS] == 2, in_range(value[ARG2], 1106, 1126)}))
+        CALL(p754());
+    CALL(row_54());
+
+    // 23. The place handler, unless SAY is followed by no magic word.
+    if (!all_of({anyof(SAY, -1), value[STATUS] == 2, !in_range(value[ARG2], 704, 722)})) {
+        let(MOVE_DIR, 0);
+        if (value[HERE] == 445)
+            rewrite_value(BACK, DIR5);
+        if (all_of({bitest(evar(HERE), CALM), !bitest(evar(HERE), NO_POINTER_CHECK),
+                    have(POINTER, -1, 0), !anyof(LOOK, -1)})) {
+            if (in_range(value[ARG1], 744, 753))
+                let_ref(MOVE_DIR, value[ARG1]);
+            else if (all_of({value[STATUS] == 2, in_range(value[ARG2], 744, 753)}))
+                let_ref(MOVE_DIR, value[ARG2]);
+            if (value[MOVE_DIR] > 0)
+                CALL(p152(VAR(MOVE_DIR)));
+        }
+        if (in_range(value[HERE], 519, 538))
+            CALL(p476());
+        CALL(row_55());
+        CALL(call_handler(value[HERE]));
+    }
+
+    // 24 to 28.
+    CALL(rows_56_57());
+    if (value[PHASE] == PH_START_AGAIN)
+        CALL(p820());
+    if (is_place(value[ARG1])) {
+        say(SAY_END_TURN, value[ARG1] == value[HERE] ? 1425 : 1424, 0);
+        return 0;
+    }
+    if (all_of({value[PHASE] == PH_FINAL, value[STATUS] == 2})) {
+        CALL(p805());
+        if (anyof(110, 1134, -1))
+            CALL(p729());
+        if (anyof(1134, 1135, 1039, -1)) {
+            say(SAY_END_TURN, 2006, 0);
+            return 0;
+        }
+    }
+    CALL(rows_58_to_69());
+
+    // 29, 30. The handler of the first word.
+    CALL(call_handler(value[ARG1]));
+    CALL(p771());
+    flush_command();
+
+    // 31. An object word that nothing answered.
+    if (is_object(value[ARG1])) {
+        let(CONTAINER, 0);
+        if (value[ARG1] == LIQUID120) {
+            CALL(p321(NUM, 0));
+            if (all_of({value[CONTAINER] == 0, bitest(evar(HERE), LIQUID_SOURCE)}))
+                let(CONTAINER, 1);
+        }
+        const int liquid_here = all_of({anyof(LIQUID120, -1), value[CONTAINER] > 0});
+        if (!any_of({liquid_here, isnear(value[ARG1], -1, 0)})) {
+            if (bitest(value[ARG1], SEEN))
+                say(SAY_END_NAMING, 1319, ARG1);
+            else
+                say(SAY_END_TURN, 2007, 0);
+            return 0;
+        }
+    }
+
+    // 32, 33.
+    CALL(p39());
+    return end_turn();
+}

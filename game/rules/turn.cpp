@@ -1,0 +1,60 @@
+// REPEAT and the start of the turn.
+#include "parser.h"
+#include "proc.h"
+#include "procs.h"
+#include "special.h"
+
+// One turn: the sections in order, up to the first that ends the turn. The
+// world's events thus run before the command is read, and a move made by a
+// command is followed up at the start of the next turn.
+int p2()
+{
+    constexpr Proc SECTIONS[] = {p3, p4, p5, p6, p7, p8};
+    for (Proc section : SECTIONS)
+        if (any_of({section() != 0, loop}))
+            return 0;
+    return 1;
+}
+
+int p3()
+{
+    // Text kinds are not part of the world, so the ties are made afresh
+    // every turn, after a restore as well.
+    CALL(p850());
+
+    // A saved game named on the command line waits in arg2_word.
+    if (value[STATUS] == -1) {
+        value[STATUS] = 2;
+        say(SAY_NAMING, 3205, ARG2);
+        CALL(procs[RESTORE]());
+    }
+
+    if (any_of({value[PHASE] > PH_OPENING, value[QUESTION] > 0}))
+        return 0;
+    if (value[PHASE] == PH_OPENING)
+        return 0;
+
+    // The game has not begun: offer the saved games, or begin play.
+    value[QUESTION] = Q_START_RESTORE;
+    CALL(p928());
+    int saves = 0;
+    special(SP_LIST_SAVES, &saves);
+    if (saves > 0) {
+        value[STATUS] = LITERAL_REPLY;
+        value[QUESTION] = Q_SAVED_GAMES;
+        say(SAY_END_TURN, 1270, 0);
+        return 0;
+    }
+    CALL(p765());
+    return 0;
+}
+
+// The dispatch section always ends the turn, so this one is never reached.
+int p8()
+{
+    if (anyof(1009, 924, -1)) {
+        say(SAY_END_TURN, 2007, 0);
+        return 0;
+    }
+    return 0;
+}
