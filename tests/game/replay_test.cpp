@@ -1,0 +1,68 @@
+// Whole games replayed from command files with a fixed seed.
+//
+// Each replays/NAME.cmd is a command file ("Kvp: SEED" and then "REPLY:"
+// lines); replays/NAME.out is the transcript the game must print for it.
+// After a deliberate change of the game's text or behaviour, run the tests
+// with ZAMROK_ACCEPT_REPLAYS=1 to write the new transcripts, and read the
+// differences before committing them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program on a command file in a fresh home directory, without the
+// end pause; gives what it printed.
+std::string replay(const fs::path& commands)
+{
+    char tmpl[] = "/tmp/zamrok-replay-XXXXXX";
+    const fs::path home = mkdtemp(tmpl);
+    const fs::path out = home / "transcript.txt";
+    const std::string cmd = "cd '" + home.string() + "' && HOMEPATH='" + home.string() + "' '" ZAMROK_BIN
+                            "' -p0 -c '" + fs::absolute(commands).string() + "' < /dev/null > '" +
+                            out.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status)) << commands;
+    std::string text = slurp(out);
+    fs::remove_all(home);
+    return text;
+}
+
+} // namespace
+
+TEST(Replay, EveryCommandFileGivesItsTranscript)
+{
+    const fs::path dir = fs::path(REPLAY_DIR);
+    const bool accept = std::getenv("ZAMROK_ACCEPT_REPLAYS") != nullptr;
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".cmd")
+            continue;
+        ++count;
+        const fs::path expected = fs::path(entry.path()).replace_extension(".out");
+        const std::string got = replay(entry.path());
+        if (accept) {
+            std::ofstream(expected, std::ios::binary) << got;
+            continue;
+        }
+        ASSERT_TRUE(fs::exists(expected)) << expected << " is missing; run with ZAMROK_ACCEPT_REPLAYS=1";
+        EXPECT_EQ(got, slurp(expected)) << "transcript of " << entry.path().filename();
+        // The same file replays to the same transcript every time.
+        EXPECT_EQ(got, replay(entry.path())) << entry.path().filename();
+    }
+    EXPECT_GT(count, 0);
+}

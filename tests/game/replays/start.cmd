@@ -1,0 +1,3 @@
+Kvp: 1
+REPLY: look
+REPLY: quit
