@@ -8,7 +8,6 @@
 #include "image.h"
 #include "output.h"
 #include "primitives.h"
-#include "parser.h"
 #include "vocab.h"
 
 char* text_buf = nullptr;

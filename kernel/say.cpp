@@ -3,10 +3,10 @@
 
 #include "image.h"
 #include "output.h"
+#include "parser.h"
 #include "primitives.h"
 #include "textdb.h"
 #include "texttables.h"
-#include "parser.h"
 #include "vocab.h"
 
 int32_t ta = 0;

@@ -51,45 +51,27 @@ bool is_name(const std::string& s)
     return true;
 }
 
-bool kind_of(const std::string& s, int& kind)
+// Looks a word up in a table of (word, meaning) pairs.
+template <typename T, std::size_t N>
+bool lookup(const std::pair<const char*, T> (&table)[N], const std::string& s, T& out)
 {
-    static const std::pair<const char*, int> kinds[] = {
-        {"plain", KIND_PLAIN},   {"random", KIND_RANDOM},     {"incremental", KIND_INCREMENTAL},
-        {"cyclic", KIND_CYCLIC}, {"assigned", KIND_ASSIGNED},
-    };
-    for (const auto& [n, k] : kinds)
-        if (s == n) {
-            kind = k;
+    for (const auto& [word, meaning] : table)
+        if (s == word) {
+            out = meaning;
             return true;
         }
     return false;
 }
 
-bool class_by_name(const std::string& s, Class& c)
-{
-    static const std::pair<const char*, Class> classes[] = {
-        {"object", Class::Object}, {"place", Class::Place}, {"word", Class::Word},
-        {"variable", Class::Variable}, {"text", Class::Text},
-    };
-    for (const auto& [n, k] : classes)
-        if (s == n) {
-            c = k;
-            return true;
-        }
-    return false;
-}
-
-bool type_by_name(const std::string& s, int& t)
-{
-    static const std::pair<const char*, int> types[] = {
-        {"object", WT_OBJECT}, {"place", WT_PLACE}, {"verb", WT_VERB}};
-    for (const auto& [n, k] : types)
-        if (s == n) {
-            t = k;
-            return true;
-        }
-    return false;
-}
+const std::pair<const char*, int> KINDS[] = {
+    {"plain", KIND_PLAIN},   {"random", KIND_RANDOM},     {"incremental", KIND_INCREMENTAL},
+    {"cyclic", KIND_CYCLIC}, {"assigned", KIND_ASSIGNED},
+};
+const std::pair<const char*, Class> CLASSES[] = {
+    {"object", Class::Object},     {"place", Class::Place}, {"word", Class::Word},
+    {"variable", Class::Variable}, {"text", Class::Text},
+};
+const std::pair<const char*, int> WORD_TYPES[] = {{"object", WT_OBJECT}, {"place", WT_PLACE}, {"verb", WT_VERB}};
 
 int default_type(Class c)
 {
@@ -173,7 +155,7 @@ struct Reader {
             fields_open = true;
             return;
         }
-        if (!class_by_name(tok[0], e.cls)) {
+        if (!lookup(CLASSES, tok[0], e.cls)) {
             problem("unknown class '" + tok[0] + "' (object, place, word, variable, text or vocabulary)");
             return;
         }
@@ -196,7 +178,7 @@ struct Reader {
             int kind;
             if (is_name(tok[i]) && e.name.empty() && i == 2)
                 e.name = tok[i];
-            else if (kind_of(tok[i], kind)) {
+            else if (lookup(KINDS, tok[i], kind)) {
                 if (e.cls != Class::Text)
                     problem("only texts have a kind");
                 e.kind = kind;
@@ -226,7 +208,7 @@ struct Reader {
             if (open != std::string::npos) {
                 const auto close = key.find(')', open);
                 const std::string t = close == std::string::npos ? "" : trim(key.substr(open + 1, close - open - 1));
-                if (!type_by_name(t, type)) {
+                if (!lookup(WORD_TYPES, t, type)) {
                     problem("unknown word type '" + t + "' (object, place or verb)");
                     return;
                 }
@@ -309,18 +291,12 @@ struct Reader {
         static const std::pair<const char*, Section> object_sections[] = {
             {"inventory", BRIEF}, {"in room", LONG}, {"detail", DETAIL}};
         static const std::pair<const char*, Section> place_sections[] = {{"brief", BRIEF}, {"long", LONG}};
-        if (cur->cls == Class::Object)
-            for (const auto& [n, s] : object_sections)
-                if (what == n) {
-                    open_section(s);
-                    return;
-                }
-        if (cur->cls == Class::Place)
-            for (const auto& [n, s] : place_sections)
-                if (what == n) {
-                    open_section(s);
-                    return;
-                }
+        Section section;
+        if ((cur->cls == Class::Object && lookup(object_sections, what, section)) ||
+            (cur->cls == Class::Place && lookup(place_sections, what, section))) {
+            open_section(section);
+            return;
+        }
         problem("unknown section '-- " + what + "' for " + (cur->cls == Class::Object ? "an " : "a ") +
                 class_name(cur->cls));
         prose = nullptr;

@@ -6,15 +6,17 @@
 #include <cstring>
 #include <string>
 
+#include "dbformat.h"
 #include "fixture.h"
 #include "image.h"
 #include "output.h"
+#include "parser.h"
 #include "primitives.h"
 #include "settings.h"
+#include "startup.h"
 #include "testing.h"
 #include "textdb.h"
 #include "texttables.h"
-#include "parser.h"
 #include "vocab.h"
 
 namespace {
@@ -138,6 +140,14 @@ TEST_F(SayTest, InsertionsAtASentenceStartAreCapitalised)
     EXPECT_EQ(pending_text(), "Well? Brass lamp is here.\nYou take the brass lamp.\n");
 }
 
+TEST_F(SayTest, SwitchCountsAreReadUnsigned)
+{
+    value[1321] = 150;
+    EXPECT_EQ(said(0, 1321), "Variant 150.\n");
+    value[1321] = 199;
+    EXPECT_EQ(said(0, 1321), "Variant 199.\n");
+}
+
 TEST_F(SayTest, ObjectsAndPlacesByWhereAndHowTheyAre)
 {
     EXPECT_EQ(said(0, LAMP), "A brass lamp stands here.\n");
@@ -217,6 +227,64 @@ TEST_F(SayTest, ThePendingOutputGrowsPastItsFirstSize)
     EXPECT_EQ(pending_text().size(), 10000u);
     EXPECT_EQ(pending_text(), expected);
     EXPECT_GE(text_buf_len, 10000 + 16);
+}
+
+// A database written by hand, for bytes the builder never writes.
+class HandmadeDatabaseTest : public SayTest {
+protected:
+    void TearDown() override
+    {
+        SayTest::TearDown();
+        open_fixture_database();
+    }
+    // Writes plain as a database whose title is the version stamp, and makes
+    // its text at offset `at` the text of refno 1300.
+    void open_handmade(const std::string& body)
+    {
+        const std::string stamp = VERSION_STAMP;
+        std::string plain(stamp.size() + 2, '\0');
+        const int32_t at = static_cast<int32_t>(plain.size());
+        plain += body;
+        plain += '\0';
+        std::string raw(plain.size(), '\0');
+        raw[1] = static_cast<char>(stamp[0] ^ TITLE_KEY);
+        for (std::size_t i = 1; i < stamp.size(); ++i)
+            raw[i + 1] = static_cast<char>(raw[i] ^ stamp[i]);
+        raw[stamp.size() + 1] = raw[stamp.size()];
+        for (std::size_t i = stamp.size() + 2; i < plain.size(); ++i)
+            raw[i] = static_cast<char>(plain[i] ^ stamp[i % stamp.size()] ^ offset_key(static_cast<int32_t>(i)));
+        const std::string path = make_temp_dir() + "/zamrok.dat";
+        write_file(path, raw);
+        close_database();
+        text_file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(text_file, nullptr);
+        read_first_block();
+        set_title();
+        ASSERT_STREQ(database_title(), VERSION_STAMP);
+        textadr_[1300] = at;
+        install_text_tables({textadr_, text_info_, desc_, desc_, desc_, voc_refno_, voc_type_, voc_offset_,
+                             voc_offset_, 0, static_cast<int32_t>(raw.size())});
+    }
+    int32_t textadr_[TEXTADR_SIZE] = {};
+    unsigned char text_info_[TEXT_INFO_SIZE][2] = {};
+    int32_t desc_[DESC_SIZE] = {};
+    int16_t voc_refno_[1] = {};
+    int16_t voc_type_[1] = {};
+    int32_t voc_offset_[1] = {};
+};
+
+TEST_F(HandmadeDatabaseTest, ANestedRefnoBeyondTheValuesIsAGlitch)
+{
+    for (const int refno : {3572, 0xffff}) {
+        open_handmade(std::string("a\x19\x02") + static_cast<char>(refno >> 8) + static_cast<char>(refno & 0xff) + "b");
+        reset_output();
+        std::fflush(stdout);
+        ::testing::internal::CaptureStdout();
+        say(0, 1300, 0);
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(pending_text(), "ab") << refno;
+        EXPECT_EQ(console, "GLitch! Nested variable refno out of range!\n") << refno;
+    }
 }
 
 } // namespace
