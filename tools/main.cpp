@@ -83,6 +83,9 @@ int main(int argc, char** argv)
     const auto raw = scrambled(db);
     if (!write_dat(dat, raw) || !write_header(header, raw) || !write_tables(tables, db, install)) {
         std::fprintf(stderr, "zamrok-db: cannot write the output files\n");
+        // Half-written outputs would look up to date to the next build.
+        for (const std::string& f : {dat, header, tables})
+            std::remove(f.c_str());
         return 1;
     }
     return 0;
