@@ -158,6 +158,18 @@ TEST_F(LayoutTest, CentredLinesAndBlocks)
               " " + repeat(' ', 35) + "ab\n " + repeat(' ', 37) + "cd\n ? ");
 }
 
+TEST_F(LayoutTest, FixtureTextsThroughTheWholeChain)
+{
+    compress = 1;
+    reset_output();
+    say(0, 1311, 0); // centred lines, then a line of prose
+    say(0, 1314, 0); // hard space, a tag, a dropped newline
+    say(0, 10, 0);   // an object where it lies
+    EXPECT_EQ(console_of([] { outbuf(); }), " " + repeat(' ', 33) + "abcde\n " + repeat(' ', 34) +
+                                                "abc\n After.\n Hard space and joined.\n"
+                                                " A brass lamp stands here.\n ? ");
+}
+
 TEST_F(LayoutTest, TheLogGetsTheSameLinesWithoutPaging)
 {
     std::FILE* log = std::tmpfile();
