@@ -117,6 +117,7 @@ uint16_t operand16(int32_t at)
 // text), for the observer.
 int say_depth = 0;
 int said_variant = -1;
+constexpr int MAX_NESTING = 32;
 
 void say_text(int flags, int refno, int qualifier);
 
@@ -126,6 +127,11 @@ void (*say_observer)(int flags, int refno, int qualifier, int variant) = nullptr
 
 void say(int flags, int refno, int qualifier)
 {
+    // A text that says itself, directly or round a ring, would never end.
+    if (say_depth >= MAX_NESTING) {
+        std::puts("GLitch! Texts nested too deep!");
+        return;
+    }
     ++say_depth;
     if (say_depth == 1)
         said_variant = -1;
@@ -209,7 +215,8 @@ void say_text(int flags, int refno, int qualifier)
                 break;
             }
             case TXT_VARIANT_END:
-                ta = end_point >= 0 ? end_point : ta + 1;
+                // Only forward: a broken database must not loop for ever.
+                ta = end_point > ta ? end_point : ta + 1;
                 break;
             case TXT_INSERT:
             case TXT_NUMBER: {

@@ -287,4 +287,14 @@ TEST_F(HandmadeDatabaseTest, ANestedRefnoBeyondTheValuesIsAGlitch)
     }
 }
 
+TEST_F(HandmadeDatabaseTest, ATextThatSaysItselfEnds)
+{
+    open_handmade("x\x19\x02\x05\x14"); // says text 1300, itself
+    ::testing::internal::CaptureStdout();
+    say(0, 1300, 0);
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(pending_text(), std::string(32, 'x'));
+    EXPECT_EQ(console, "GLitch! Texts nested too deep!\n");
+}
+
 } // namespace
