@@ -269,6 +269,11 @@ struct Reader {
             cur->own_name = value;
             return true;
         }
+        // Before any section only fields may stand here: name the slip.
+        if (!base.empty() && std::all_of(base.begin(), base.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) {
+            problem("unknown field '" + base + ":' (name or words)");
+            return true;
+        }
         return false;
     }
 
@@ -435,6 +440,9 @@ Source read_source(const std::string& dir, Problems& p)
         std::string l;
         while (std::getline(in, l)) {
             ++r.at.line;
+            // Some editors open a UTF-8 file with a byte-order mark.
+            if (r.at.line == 1 && l.rfind("\xEF\xBB\xBF", 0) == 0)
+                l.erase(0, 3);
             r.line(l);
         }
         for (auto& e : here)

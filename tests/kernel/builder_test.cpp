@@ -57,6 +57,7 @@ TEST(BuilderTest, BadSourceIsRefusedWithFileLineAndReason)
         {"== object 5\n-- brief\n", "unknown section '-- brief' for an object"},
         {"== text 1300\n\tTabbed.\n", "a.txt:2: tab character"},
         {"Stray words.\n", "a.txt:1: text outside an entry"},
+        {"== object 5\nnmae: lamp\n", "a.txt:2: unknown field 'nmae:' (name or words)"},
     };
     for (const auto& c : cases) {
         const Built b = run_builder("--check", source_of(c.source));
