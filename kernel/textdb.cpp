@@ -205,6 +205,17 @@ int open_database()
     return 0;
 }
 
+int open_database_in(const char* dir)
+{
+    close_database();
+    text_file = try_db(dir, DATABASE_NAME, 0);
+    if (!text_file)
+        return 1;
+    read_first_block();
+    set_title();
+    return 0;
+}
+
 const char* database_title() { return title; }
 
 void close_database()

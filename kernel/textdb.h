@@ -22,6 +22,9 @@ extern int titlen; // the length of the version title
 // builds it from "zam6.h"; reads its first block and its title.
 // 0 on success; 1 on failure, after its message.
 int open_database();
+// Opens dir's "zamrok.dat" as the database, nothing else: for tests and
+// tools that know where it lies. 0 on success, 1 when it does not open.
+int open_database_in(const char* dir);
 // The version title the database carries.
 const char* database_title();
 void close_database();

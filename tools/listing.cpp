@@ -48,7 +48,7 @@ void print_listing(std::FILE* out, const Source& src, const Database& db)
             for (int type : {WT_NOISE, WT_NEVER}) {
                 const std::string s = spellings(e, type);
                 if (!s.empty())
-                    std::fprintf(out, "0\tvocabulary\t%s\t0\t%s\n", word_type_name(type), s.c_str());
+                    std::fprintf(out, "0\tword\t%s\t0\t%s\n", word_type_name(type), s.c_str());
             }
             continue;
         case Class::Text:

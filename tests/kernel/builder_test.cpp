@@ -85,7 +85,7 @@ TEST(BuilderTest, TheListingShowsEveryEntry)
                                                     "== word 745\nwords: north, n\n"
                                                     "== text 1300 GREETING cyclic\nHello.\n--\nHi.\n"));
     EXPECT_EQ(b.status, 0) << b.err;
-    EXPECT_EQ(b.out, "0\tvocabulary\tnoise\t0\tthe, a\n"
+    EXPECT_EQ(b.out, "0\tword\tnoise\t0\tthe, a\n"
                      "7\tobject\t-\t2\tlamp (lamp, !lantern)\n"
                      "745\tword\tverb\t0\tnorth, n\n"
                      "1300\ttext\tcyclic\t2\tGREETING \"Hello.\"\n");

@@ -8,11 +8,7 @@
 void open_fixture_database()
 {
     install_fixture_tables();
-    close_database();
-    text_file = try_db(FIXTURE_DIR, "zamrok.dat", 0);
-    ASSERT_NE(text_file, nullptr) << "no fixture database in " FIXTURE_DIR;
-    read_first_block();
-    set_title();
+    ASSERT_EQ(open_database_in(FIXTURE_DIR), 0) << "no fixture database in " FIXTURE_DIR;
 }
 
 std::string pending_text()
