@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "handlers.h"
+#include "install.h"
+#include "output.h"
+#include "textdb.h"
 #include "startup.h"
 
 std::vector<Said> GameTest::saids;
@@ -37,6 +40,21 @@ void left_through_exit()
     }
 }
 
+// The game's own text database and tables, for every test: what a text's
+// kind draws and which variant it chooses are part of what the game does.
+class GameDatabase : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        install_game_tables();
+        close_database();
+        ASSERT_EQ(open_database_in(GAME_DB_DIR), 0) << "no game database in " GAME_DB_DIR;
+    }
+};
+
+[[maybe_unused]] const auto* const game_database =
+    ::testing::AddGlobalTestEnvironment(new GameDatabase);
+
 } // namespace
 
 void GameTest::SetUp()
@@ -52,6 +70,8 @@ void GameTest::SetUp()
     game_dir = dir;
     ASSERT_EQ(chdir(dir.c_str()), 0);
     install_handlers();
+    out_init();
+    zap_text();
     say_observer = record_say;
     irand_observer = record_draw;
     bare_world();
