@@ -15,9 +15,6 @@
 char orig[WORD_SIZE];
 char long_word[LINE_SIZE];
 
-// The database's byte reader.
-char get_char(int32_t offset);
-
 namespace {
 
 constexpr int LONG_WORD_FROM = 17; // a verdict word this long is kept whole
