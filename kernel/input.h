@@ -8,6 +8,9 @@
 #pragma once
 
 constexpr const char* REPLY_PREFIX = "REPLY:";
+// The pager's answers go into the log under another prefix: they are no
+// commands, and a replay of the log skips them.
+constexpr const char* PAGER_REPLY_PREFIX = "PAGER:";
 constexpr const char* INTERACT_MARK = "INTERACT";
 constexpr int QUERY_RETRY_TEXT = 3522;
 constexpr int QUERY_GIVE_UP_TEXT = 3524;

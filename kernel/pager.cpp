@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "input.h"
 #include "layout.h"
 #include "output.h"
 #include "settings.h"
@@ -63,7 +64,7 @@ int scrchk(const char* rest)
     char answer[ANSWER_SIZE];
     const bool got = std::fgets(answer, sizeof answer, pager_in) != nullptr;
     if (got && log_file)
-        std::fprintf(log_file, "\nREPLY: %s", answer);
+        std::fprintf(log_file, "\n%s %s", PAGER_REPLY_PREFIX, answer);
     lincnt = 1;
     if (got && std::strchr("nNqQ", answer[0]) && answer[0]) {
         margin_both();

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "image.h"
 #include "input.h"
 #include "startup.h"
+#include "fixture.h"
 #include "testing.h"
 
 namespace {
@@ -116,6 +119,9 @@ int ask(const std::vector<std::string>& answers)
 
 TEST(Query, YesNoAndTwoTries)
 {
+    char here[PATH_SIZE];
+    const std::string start_dir = getcwd(here, sizeof here) ? here : "/tmp";
+    ASSERT_EQ(chdir(make_temp_dir().c_str()), 0); // no automatic save among the sources
     clear_world();
     EXPECT_EQ(ask({"yes"}), 1);
     EXPECT_EQ(ask({"  N"}), 0);
@@ -124,4 +130,37 @@ TEST(Query, YesNoAndTwoTries)
     EXPECT_EQ(ask({"maybe", "no"}), 0);
     EXPECT_EQ(ask({"maybe", "perhaps"}), 1); // given up: yes
     EXPECT_EQ(query_flag, 0);
+    EXPECT_EQ(chdir(start_dir.c_str()), 0);
+}
+
+TEST(GetInput, APromptAloneThenTheEchoOfAReplayedCommand)
+{
+    char here[PATH_SIZE];
+    const std::string start_dir = getcwd(here, sizeof here) ? here : "/tmp";
+    ASSERT_EQ(chdir(make_temp_dir().c_str()), 0);
+    clear_world();
+    reset_settings();
+    reset_output();
+    com_file = std::tmpfile();
+    std::fputs("REPLY: take lamp\nREPLY: look\nREPLY: the end\n", com_file);
+    std::rewind(com_file);
+    char line[100];
+
+    // Nothing said: the prompt on its own line, and no automatic save.
+    testing::internal::CaptureStdout();
+    get_input(line, sizeof line);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " ? ");
+    EXPECT_STREQ(line, "take lamp");
+    EXPECT_FALSE(std::ifstream("_zamrok.zam").good());
+
+    // The next flush begins with the command after a question mark.
+    testing::internal::CaptureStdout();
+    get_input(line, sizeof line);
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown.substr(0, 13), " ? take lamp\n") << shown;
+    EXPECT_STREQ(line, "look");
+
+    std::fclose(com_file);
+    com_file = nullptr;
+    EXPECT_EQ(chdir(start_dir.c_str()), 0);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 #include "fixture.h"
@@ -32,6 +33,10 @@ class Parser : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Input makes the automatic save in the current directory.
+        char here[PATH_SIZE];
+        start_dir_ = getcwd(here, sizeof here) ? here : "/tmp";
+        ASSERT_EQ(chdir(make_temp_dir().c_str()), 0);
         clear_world();
         reset_output();
         seen_create();
@@ -54,7 +59,9 @@ protected:
         com_file = nullptr;
         procs[AGAIN] = p0;
         seen_free();
+        EXPECT_EQ(chdir(start_dir_.c_str()), 0);
     }
+    std::string start_dir_;
     // The lines the parser reads next.
     void lines(const std::vector<std::string>& typed)
     {
