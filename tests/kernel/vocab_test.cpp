@@ -217,13 +217,14 @@ TEST_F(Vocabulary, SpellingsInTheWordBuffers)
 
 TEST_F(Vocabulary, TheTypoNoticeInFourParts)
 {
-    // The fixture's parts run together: its writer left the blanks out.
+    // Each part after the first opens with a hard space, which the layout
+    // prints as a blank.
     EXPECT_EQ(look("tske", 1, 1), TAKE);
-    EXPECT_EQ(pending_text(), "Typo \"tske\"read \"take\".\n\n");
+    EXPECT_EQ(pending_text(), "Typo \"tske\"\x15read \"take\".\n\n");
     EXPECT_STREQ(orig, "");
     reset_output();
     EXPECT_EQ(look("ake", 1, 1), TAKE); // the third part: the whole word
-    EXPECT_EQ(pending_text(), "Typo2 \"ake\"read \"tak\"(\"take\").\n\n");
+    EXPECT_EQ(pending_text(), "Typo2 \"ake\"\x15read \"tak\"\x15(\"take\").\n\n");
     reset_output();
     EXPECT_EQ(look("tske", 1, 0), TAKE); // no report asked for
     EXPECT_EQ(pending_text(), "");
