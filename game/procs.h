@@ -74,6 +74,9 @@ int p771();                 // object 17's mark
 int p805();                 // the final stage's fetch
 int p820();                 // the compass reversal
 
+// Forward: the handler of QUIT (823).
+int p695();
+
 // Forward: answer procedures.
 int p33();
 int p223();

@@ -1,7 +1,8 @@
 // Minimal bodies of procedures that the turn cycle and the default replies
 // call directly but that belong to rules written later. Each does nothing,
 // except the final report, which ends the game so that a confirmed quit
-// quits. Whoever writes one of them deletes its body here.
+// quits, and the handler of QUIT, which asks for that confirmation. Whoever
+// writes one of them deletes its body here.
 #include "proc.h"
 #include "procs.h"
 
@@ -25,6 +26,14 @@ int p729() { return 0; }
 int p771() { return 0; }
 int p805() { return 0; }
 int p820() { return 0; }
+
+// The handler of QUIT, whole already: it asks, and the input section answers.
+int p695()
+{
+    value[QUESTION] = Q_QUIT;
+    say(SAY_END_TURN, 1432, 0);
+    return 0;
+}
 
 int p33() { return 0; }
 int p223() { return 0; }

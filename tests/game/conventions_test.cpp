@@ -86,6 +86,7 @@ TEST_F(ConventionsTest, HandlerTable)
     for (int refno : {0, 1, 2, 3, 50, 194, 265, 317, 673, 674, 677, 699, LIMBO, CARRIED, 704,
                       722, 723, 1143})
         EXPECT_EQ(procs[refno], p0) << "refno " << refno;
+    EXPECT_EQ(procs[QUIT], p695);
     EXPECT_EQ(game_init, p1);
     EXPECT_EQ(game_repeat, p2);
 }

@@ -298,3 +298,13 @@ TEST_F(DispatchTest, CountersOfTheCommand)
     p7();
     EXPECT_FALSE(bitest(STATUS, BADWORD_HINT));
 }
+
+TEST_F(DispatchTest, QuitAsksFirst)
+{
+    command(QUIT);
+    p7();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1432});
+    EXPECT_EQ(value[QUESTION], Q_QUIT);
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(quitting);
+}
