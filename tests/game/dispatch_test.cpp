@@ -206,10 +206,11 @@ TEST_F(DispatchTest, AnEmptyCommandEndsSilently)
 
 TEST_F(DispatchTest, APlaceWordFirst)
 {
-    command(300);
+    playing_at(310);
+    command(310);
     p7();
     EXPECT_EQ(said_refnos(), std::vector<int>{1425});
-    command(301);
+    command(311);
     p7();
     EXPECT_EQ(said_refnos(), std::vector<int>{1424});
 }
@@ -307,4 +308,37 @@ TEST_F(DispatchTest, QuitAsksFirst)
     EXPECT_EQ(value[QUESTION], Q_QUIT);
     EXPECT_TRUE(ended());
     EXPECT_FALSE(quitting);
+}
+
+TEST_F(DispatchTest, TheFixedRowsRewriteAndAnswer)
+{
+    procs[DROP] = verb_handler;
+    procs[TAKE] = verb_handler;
+    // Row 15: AGAIN with a second word acts as DROP on that word.
+    command(AGAIN, 50);
+    p7();
+    EXPECT_EQ(value[ARG1], DROP);
+    // Row 5: with the place word 300 the other word stands alone.
+    command(TAKE, 300);
+    p7();
+    EXPECT_EQ(value[STATUS], 1);
+    EXPECT_EQ(value[ARG1], TAKE);
+    // Row 5 alone, at a calm place without the pointer check: variant 2.
+    bitmod(FLAG_SET, 300, CALM);
+    command(300);
+    p7();
+    EXPECT_EQ(said_refnos(), std::vector<int>{3226});
+    EXPECT_EQ(saids[0].qualifier, 2);
+    // Row 29 applies at 651..663 even when object 100 is carried.
+    playing_at(655);
+    put(100, CARRIED);
+    command(DROP, 100);
+    p7();
+    EXPECT_EQ(value[ARG2], 978);
+    // Row 18: looking in the dark draws once.
+    playing_at(400);
+    command(LOOK);
+    p7();
+    EXPECT_EQ(draw_count(), 1);
+    EXPECT_EQ(said_refnos(), std::vector<int>{draws[0].result < 5 ? 2388 : 1325});
 }
