@@ -90,3 +90,20 @@ TEST_F(ConventionsTest, HandlerTable)
     EXPECT_EQ(game_init, p1);
     EXPECT_EQ(game_repeat, p2);
 }
+
+TEST_F(ConventionsTest, TheRecordShowsTheVariantChosen)
+{
+    // A cyclic reply goes round its variants from where the game set it.
+    value[1493] = 6;
+    say(0, 1493, 0);
+    say(0, 1493, 0);
+    say(0, 1493, 0);
+    ASSERT_EQ(saids.size(), 3u);
+    EXPECT_EQ(saids[0].variant, 6);
+    EXPECT_EQ(saids[1].variant, 7);
+    EXPECT_EQ(saids[2].variant, 0);
+    // A plain text follows its qualifier.
+    say(SAY_KEEP_QUALIFIER, 1723, 1);
+    EXPECT_EQ(saids.back().variant, 1);
+    EXPECT_EQ(saids.back().flags, SAY_KEEP_QUALIFIER);
+}
