@@ -127,11 +127,13 @@ TEST_F(TurnTest, RepliesDoNotCountAsTurns)
     new_game(1);
     playing_at(START_PLACE);
     value[TURNS] = 7;
-    input_lines({"", "a", "b"});
+    input_lines({"", "zq", "zq"});
     testing::internal::CaptureStdout();
     value[QUESTION] = Q_QUIT;
     p6();
     EXPECT_EQ(value[TURNS], 7);
+    // The yes ended the game; take it back to go on reading.
+    quitting = 0;
     // The command after the score command costs no turn either.
     loop = 0;
     value[QUESTION] = Q_UNCOUNTED;
@@ -147,7 +149,7 @@ TEST_F(TurnTest, NoTypingCorrectionsBeforePlay)
 {
     new_game(1);
     value[PHASE] = PH_OPENING;
-    input_lines({"x"});
+    input_lines({"zq"});
     testing::internal::CaptureStdout();
     p6();
     testing::internal::GetCapturedStdout();
