@@ -342,3 +342,18 @@ TEST_F(DispatchTest, TheFixedRowsRewriteAndAnswer)
     EXPECT_EQ(draw_count(), 1);
     EXPECT_EQ(said_refnos(), std::vector<int>{draws[0].result < 5 ? 2388 : 1325});
 }
+
+TEST_F(DispatchTest, ThePinIsNamedTwiceBeforeTheBroochTakesIt)
+{
+    procs[TAKE] = verb_handler;
+    put(147, 300);
+    command(TAKE, 959);
+    p7();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1384});
+    EXPECT_EQ(trail, "");
+    command(TAKE, 959);
+    p7();
+    EXPECT_TRUE(said(1384));
+    EXPECT_EQ(value[ARG2], 147);
+    EXPECT_EQ(trail, "verb ");
+}
