@@ -120,8 +120,8 @@ void create_db(const char* name)
                 ++written;
                 number = 0;
                 digits = negative = minus = false;
-            } else
-                minus = c == '-';
+            } else if (c == '-')
+                minus = true; // it holds for the next number, whatever comes between
             if (c == '}') {
                 closed = true;
                 break;

@@ -148,8 +148,10 @@ protected:
 
 TEST_F(HeaderBuildTest, NumbersBecomeBytesModulo256)
 {
-    EXPECT_EXIT(build_from("// no brace here\nx[] = {12-5, -1,\n256 7}", 5), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(read_file("zamrok.dat"), std::string("\x0c\x05\xff\x00\x07", 5));
+    // A minus sign before a number's first digit makes it negative, even
+    // when something stands between them; after digits it only ends one.
+    EXPECT_EXIT(build_from("// no brace here\nx[] = {12-5, -1,\n256 7, - 3,-\n2}", 7), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read_file("zamrok.dat"), std::string("\x0c\x05\xff\x00\x07\xfd\xfe", 7));
 }
 
 TEST_F(HeaderBuildTest, AnIncompleteBuildLeavesNoFile)
