@@ -117,6 +117,11 @@ TEST_F(SayTest, InsertionsAndNestedTexts)
     EXPECT_EQ(said(SAY_KEEP_QUALIFIER, POINTS, -12), "You have -12 points.\n");
     value[SCORE] = 3;
     EXPECT_EQ(said(SAY_QUALIFIER_VARIABLE | SAY_NUMBER | SAY_KEEP_QUALIFIER, POINTS, SCORE), "You have 3 points.\n");
+    // An object as qualifier variable: its name is inserted, its state picks the variant.
+    value[LAMP] = 1;
+    EXPECT_EQ(said(SAY_QUALIFIER_VARIABLE | SAY_KEEP_QUALIFIER, TAKEN, LAMP), "You take the brass lamp.\n");
+    EXPECT_EQ(said(SAY_QUALIFIER_VARIABLE | SAY_KEEP_QUALIFIER, DOOR, LAMP), "The door is ajar.\n");
+    value[LAMP] = 0;
     std::strcpy(orig, "lanp");
     EXPECT_EQ(said(SAY_KEEP_QUALIFIER, TAKEN, -1), "You take the lanp.\n");
     std::strcpy(arg2_word, "lantern");
