@@ -121,6 +121,17 @@ constexpr int MAX_NESTING = 32;
 
 void say_text(int flags, int refno, int qualifier);
 
+// A refno that names no entity (a reference variable that holds no word, say)
+// has nothing to say; the turn still ends when the call asks for it.
+bool names_nothing(int flags, int refno)
+{
+    if (is_refno(refno))
+        return false;
+    if (flags & SAY_END_TURN)
+        loop = 1;
+    return true;
+}
+
 } // namespace
 
 void (*say_observer)(int flags, int refno, int qualifier, int variant) = nullptr;
@@ -148,7 +159,7 @@ void say_text(int flags, int refno, int qualifier)
     ++locate_demands;
     const int passed = qualifier;
     bool typed = (flags & SAY_TYPED_WORD) != 0;
-    if (!is_refno(refno))
+    if (names_nothing(flags, refno))
         return;
 
     if (flags & SAY_VARIABLE) {
@@ -162,7 +173,7 @@ void say_text(int flags, int refno, int qualifier)
                 return;
             }
             refno = v;
-            if (!is_refno(refno))
+            if (names_nothing(flags, refno))
                 return;
         }
     }

@@ -107,6 +107,14 @@ TEST_F(SayTest, VariablesPrintNumbersOrTheirEntity)
     std::strcpy(arg1_word, "xyzzy");
     EXPECT_EQ(said(SAY_VARIABLE, ARG1), "xyzzy");
     EXPECT_EQ(said(SAY_TYPED_WORD, LAMP), "brass lamp");
+    // A one-word command leaves no second word: nothing to say, but the turn ends.
+    *bitword(ARG2) = -1;
+    value[ARG2] = NO_WORD;
+    for (const int flags : {SAY_VARIABLE | SAY_END_TURN, SAY_VARIABLE | SAY_TYPED_WORD | SAY_END_TURN}) {
+        loop = 0;
+        EXPECT_EQ(said(flags, ARG2), "") << flags;
+        EXPECT_EQ(loop, 1) << flags;
+    }
 }
 
 TEST_F(SayTest, InsertionsAndNestedTexts)
