@@ -15,12 +15,15 @@ struct Built {
     std::string out, err;
 };
 
+// What the builder prints goes to a folder of its own, never beside the
+// source it reads (the game's lies in the repository).
 Built run_builder(const std::string& mode, const std::string& dir)
 {
-    const std::string cmd = "'" ZAMROK_DB "' " + mode + " '" + dir + "' > '" + dir + "/../out.txt' 2> '" + dir +
-                            "/../err.txt'";
+    const std::string to = make_temp_dir();
+    const std::string cmd = "'" ZAMROK_DB "' " + mode + " '" + dir + "' > '" + to + "/out.txt' 2> '" + to +
+                            "/err.txt'";
     const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir + "/../out.txt"), read_file(dir + "/../err.txt")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(to + "/out.txt"), read_file(to + "/err.txt")};
 }
 
 // A source folder holding one file, a.txt.
