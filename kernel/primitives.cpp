@@ -255,9 +255,23 @@ int irand(int n)
     return r;
 }
 
+namespace {
+
+// The seconds since 1970 that jrand mixes in. A replayed transcript is
+// compared byte for byte, so its tests fix the clock through ZAMROK_CLOCK.
+int32_t jrand_clock()
+{
+    static const char* fixed = std::getenv("ZAMROK_CLOCK");
+    if (fixed)
+        return static_cast<int32_t>(std::strtol(fixed, nullptr, 10));
+    return static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
+}
+
+} // namespace
+
 int jrand(int n)
 {
-    const int32_t now = static_cast<int32_t>(static_cast<uint32_t>(std::time(nullptr)));
+    const int32_t now = jrand_clock();
     const int32_t x = wrap_add(wrap_mul(rseed, 1024), now) / 13;
     return n > 0 ? (x & 32767) % n : 0;
 }

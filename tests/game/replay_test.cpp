@@ -26,13 +26,14 @@ std::string slurp(const fs::path& path)
 }
 
 // Runs the program on a command file in a fresh home directory, without the
-// end pause; gives what it printed.
+// end pause, with the clock that words a game its own way held still; gives
+// what it printed.
 std::string replay(const fs::path& commands)
 {
     char tmpl[] = "/tmp/zamrok-replay-XXXXXX";
     const fs::path home = mkdtemp(tmpl);
     const fs::path out = home / "transcript.txt";
-    const std::string cmd = "cd '" + home.string() + "' && HOMEPATH='" + home.string() + "' '" ZAMROK_BIN
+    const std::string cmd = "cd '" + home.string() + "' && HOMEPATH='" + home.string() + "' ZAMROK_CLOCK=0 '" ZAMROK_BIN
                             "' -p0 -c '" + fs::absolute(commands).string() + "' < /dev/null > '" +
                             out.string() + "' 2>&1";
     const int status = std::system(cmd.c_str());

@@ -42,7 +42,7 @@ TEST(CommandFile, ReplaysItsRepliesThenReadsTheKeyboard)
                                    "REPLY: look around\n"
                                    "REPLY:inventory\r\n"
                                    "more text\n");
-    RunResult r = run_program({"-c", home + "/cmds.txt", "-p0", "-l", home + "/game.log"}, "quit\n", home);
+    RunResult r = run_program({"-c", home + "/cmds.txt", "-p0", "-l", home + "/game.log"}, "quit\nyes\n", home);
     EXPECT_EQ(r.status, 255);
     // Each replayed command is echoed after a question mark.
     EXPECT_NE(r.out.find("? look around\n"), std::string::npos) << r.out;
@@ -72,12 +72,12 @@ TEST(CommandFile, InteractEndsTheReplay)
 TEST(CommandFile, ALogReplaysToTheSameTranscript)
 {
     const std::string home = make_temp_dir();
-    write_file(home + "/cmds.txt", "Kvp: 42\nREPLY: look\nREPLY: take lamp; drop it\nREPLY: quit\n");
+    write_file(home + "/cmds.txt", "Kvp: 42\nREPLY: look\nREPLY: take lamp; drop it\nREPLY: quit\nREPLY: yes\n");
     RunResult first = run_program({"-c", home + "/cmds.txt", "-p0", "-l", home + "/first.log"}, "", home);
     EXPECT_EQ(first.status, 255);
     const std::string log = read_file(home + "/first.log");
     EXPECT_EQ(log.substr(0, STAMP.size() + 5), STAMP + ": 42\n");
-    EXPECT_EQ(count_of(log, "\nREPLY:"), 3u);
+    EXPECT_EQ(count_of(log, "\nREPLY:"), 4u);
 
     RunResult again = run_program({"-c", home + "/first.log", "-p0", "-l", home + "/again.log"}, "", home);
     EXPECT_EQ(again.status, 255);
@@ -88,7 +88,7 @@ TEST(CommandFile, ALogReplaysToTheSameTranscript)
 TEST(Keyboard, QuotesBecomeBlanksAndTheEndOfInputKeepsTheGame)
 {
     // "quit" in quotes is still the word quit.
-    EXPECT_EQ(run_program({"-n", "-p0"}, "'\"quit\"'\n").status, 255);
+    EXPECT_EQ(run_program({"-n", "-p0"}, "'\"quit\"'\nyes\n").status, 255);
     const std::string home = make_temp_dir();
     RunResult r = run_program({"-n"}, "look\n", home);
     EXPECT_EQ(r.status, 0);

@@ -45,8 +45,8 @@ TEST(Startup, ExitStatuses)
     // The end of keyboard input during play keeps the game and exits 0.
     EXPECT_EQ(run_program({"-n"}, "look\n").status, 0);
     // A game that ends normally exits 255, with or without the end pause.
-    EXPECT_EQ(run_program({"-n", "-p0"}, "look\nquit\n").status, 255);
-    EXPECT_EQ(run_program({"-n"}, "quit\n\n").status, 255);
+    EXPECT_EQ(run_program({"-n", "-p0"}, "look\nquit\nyes\n").status, 255);
+    EXPECT_EQ(run_program({"-n"}, "quit\nyes\n\n").status, 255);
     // A command file that cannot be opened, or is of another game.
     const std::string home = make_temp_dir();
     RunResult missing = run_program({"-c", home + "/none.txt"}, "", home);

@@ -1,3 +1,4 @@
 Kvp: 1
 REPLY: look
 REPLY: quit
+REPLY: yes
