@@ -232,3 +232,60 @@ TEST_F(RepliesTest, SmallReplies)
     EXPECT_EQ(value[STATUS], 2);
     EXPECT_EQ(typeword(ARG2), -1);
 }
+
+TEST_F(RepliesTest, TheWordForObject126)
+{
+    const struct {
+        const char* what;
+        std::function<void()> setup;
+        int word1;
+        int text;
+    } cases[] = {
+        {"far and unseen", [] {}, TAKE, 1493},
+        {"far and seen", [] { bitmod(FLAG_SET, 126, SEEN); }, TAKE, 1319},
+        {"carried, taken", [] { location[126] = CARRIED; }, TAKE, 1314},
+        {"here, dropped", [] { near(126); }, DROP, 3463},
+        {"here, something else", [] { near(126); }, READ, 2585},
+    };
+    for (const auto& c : cases) {
+        bare_world(1);
+        playing_at(HERE_PLACE);
+        c.setup();
+        command(c.word1, 949);
+        p854();
+        EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.what;
+        EXPECT_TRUE(ended()) << c.what;
+    }
+}
+
+TEST_F(RepliesTest, PlaceWord206AndTheLiquids)
+{
+    playing_at(432);
+    command(GO, 206);
+    p184();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1849});
+    EXPECT_EQ(saids[0].qualifier, 206);
+    playing_at(HERE_PLACE);
+    command(GO, 206);
+    p184();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1330});
+
+    // Water in the skin, the flask or the jug, or a spring here.
+    location[CONTAINER136] = CARRIED;
+    value[CONTAINER136] = 7;
+    command(LIQUID120);
+    p398();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1507});
+    EXPECT_TRUE(bitest(STATUS, WANTS_OBJECT));
+    value[CONTAINER136] = 2;
+    command(DRINK, LIQUID120);
+    p398();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1319});
+    EXPECT_EQ(saids[0].qualifier, LIQUID120);
+    // Rock oil in the flask.
+    location[CONTAINER123] = CARRIED;
+    value[CONTAINER123] = 4;
+    command(POUR, LIQUID121);
+    p397();
+    EXPECT_EQ(said_refnos(), std::vector<int>{1403});
+}
