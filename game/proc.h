@@ -46,6 +46,15 @@
 //    stores a plain number into a variable (a reference becomes plain);
 //    let_ref(v, e) stores an entity and makes v a reference. Before a flag test
 //    or a comparison with an entity, pass a variable through evar().
+//
+// 7. Words of the command: anyof/keyword test them; rewrite_word(x, y) turns
+//    x into y with y's spelling, rewrite_value(x, y) keeps the typed one. The
+//    replies to questions read their answer with is_yes, is_yes_only, is_no,
+//    is_no_strict (no without QUIT) and is_third.
+//
+// 8. Say flags as the game combines them: SAY_NAMING (the qualifier names a
+//    word or an entity), SAY_END_KEEP (the qualifier chooses the variant, the
+//    turn ends), SAY_END_NAMING, SAY_END_VARIABLE.
 #pragma once
 
 #include <cstdint>
