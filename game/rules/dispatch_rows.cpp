@@ -107,7 +107,6 @@ int it_referent(int referent)
 
 int rows_8_to_42()
 {
-    const int h = here();
     // 8.
     if (anyof(938, -1))
         CALL(procs[938]());
@@ -126,6 +125,8 @@ int rows_8_to_42()
     // 10. A lone GO.
     if (all_of({words() == 1, anyof(GO, -1)}))
         CALL(procs[GO]());
+    // The handlers above may have moved the player on.
+    const int h = here();
     // 11.
     if (anyof(1101, -1)) {
         const int reading = anyof(READ, LOOK, -1);
