@@ -136,6 +136,20 @@ TEST_F(Words, GenericWordsAreNotShadowedByObjects)
                 {"stream", 899}, {"one", 1107}, {"nineteen", 1125}});
 }
 
+TEST_F(Words, NumberWordsAndGreetingsMatchOnlyInFull)
+{
+    // A mistyped or shortened common word must not turn into a number.
+    expect_all({{"seven", 1113}, {"opne", OPEN}, {"on", 777}, {"hel", HELP}});
+    EXPECT_NE(look_up("sev"), 1113);
+    EXPECT_NE(look_up("thre"), 1109);
+}
+
+TEST_F(Words, PlaceWordsAndTheirPlaces)
+{
+    expect_all({{"wardhouse", 200}, {"passage", 308}, {"vault", 376}, {"here", 300},
+                {"ulbar", 287}, {"henge", 547}, {"exit", 758}, {"instructions", 821}});
+}
+
 TEST_F(Words, AnAmbiguousShortFormIsAVerdict)
 {
     EXPECT_EQ(look_up("b"), AMBIGUOUS_WORD);
