@@ -231,6 +231,12 @@ void layout_line(const char* attribute, char* val)
     } else if (a == "HEIGHT") {
         handle_token('p', CONF_HEIGHT, val, 0, &Screen);
     }
+    // As on the command line, a screen is never larger than "no limit":
+    // a width of billions would have centred text write billions of blanks.
+    if (Linlen > NO_LIMIT)
+        Linlen = NO_LIMIT;
+    if (Screen > NO_LIMIT)
+        Screen = NO_LIMIT;
     Maxlen = Linlen - 2 * Margin;
 }
 

@@ -423,8 +423,12 @@ int process_saved(int count, char* word)
     if (error)
         return 0;
     std::vector<std::string> names;
-    for (const auto& entry : entries) {
-        std::string name = entry.path().filename().string().substr(0, 63);
+    // Stepping with an error code: a directory that fails halfway through
+    // ends the listing instead of the game.
+    for (auto it = entries; it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (error)
+            break;
+        std::string name = it->path().filename().string().substr(0, 63);
         if (name.find(' ') != std::string::npos || (count >= 0 && name[0] == '.'))
             continue;
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".zam") != 0)

@@ -85,6 +85,7 @@ TEST(Config, Table)
         {"LAYOUT WIDTH 90#comment\n", {90, 24, 1, 0, 0, ""}},
         {"LAYOUT WIDTH 91\r\n", {91, 24, 1, 0, 0, ""}},
         {"LAYOUT WIDTH 92", {92, 24, 1, 0, 0, ""}},
+        {"LAYOUT WIDTH 2000000000\nLAYOUT HEIGHT 99999\n", {32767, 32767, 1, 0, 0, ""}},
         {"LAYOUT JUSTIFY maybe\n", d},
         {"LAYOUT JUSTIFY yes\n", {80, 24, 1, 1, 0, ""}},
         {"LAYOUT JUSTIFY DEFAULT\nLAYOUT JUSTIFY YES\n", d},
