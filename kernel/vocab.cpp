@@ -90,12 +90,15 @@ int find_word(int* type, int* refno, int32_t* display, int position, int report)
         for (int i = 0; i < voc_count; ++i) {
             if (voc_type[i] == NEVER_MATCHED)
                 continue;
-            char spelling[WORD_SIZE];
-            read_spelling(spelling, voc_addr[i]);
-            if (spelling[0] == '|')
+            // The mark is no part of the spelling: a marked spelling may
+            // still have 31 characters after it.
+            const char mark = get_char(voc_addr[i]);
+            if (mark == '|')
                 continue;
-            const int quality = spelling[0] == '!' ? voccomp(word, spelling + 1, EXACT_MATCH)
-                                                   : voccomp(word, spelling, level);
+            char spelling[WORD_SIZE];
+            read_spelling(spelling, mark == '!' ? voc_addr[i] + 1 : voc_addr[i]);
+            const int quality = mark == '!' ? voccomp(word, spelling, EXACT_MATCH)
+                                            : voccomp(word, spelling, level);
             if (quality == 0)
                 continue;
             const int rank = quality == EXACT_MATCH ? 3 : allowed(voc_refno[i], quality);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int LAMP = 10, KEY = 11, CRYSTAL = 20, ROPE = 21, ROBE = 22, TAP = 23, CAFE = 24;
-constexpr int TAKE = 765, INVENTORY = 770, SEARCH = 773;
+constexpr int TAKE = 765, INVENTORY = 770, SEARCH = 773, LEDGE = 1025;
 constexpr int HERE_PLACE = 196, ELSEWHERE = 195;
 
 char typed_word[LINE_SIZE];
@@ -132,6 +132,8 @@ TEST_F(Vocabulary, RankingAndTypoTable)
         {"crystal", 1, 1, 0, CRYSTAL, "exact matches are never rejected, even unseen"},
         {"brass", 1, 1, 0, LAMP, "a spelling marked ! matches exactly"},
         {"bras", 1, 1, 0, BAD_WORD, "but not abbreviated"},
+        {"overthelongbridgeandawaybeyonds", 1, 1, 0, LEDGE, "a marked spelling of 31 letters"},
+        {"overthelongbridgeandawaybeyond", 1, 1, 0, BAD_WORD, "matches only whole"},
         {"brassy", 1, 1, 0, BAD_WORD, "nor with a letter added"},
         {"inv", 1, 1, 0, INVENTORY, "the prefix of one spelling"},
         {"li", 1, 1, 0, AMBIGUOUS_WORD, "the prefix of two words of equal rank"},
