@@ -138,9 +138,9 @@ TEST_F(Parser, SurplusWordsAreBadSyntaxAndDropTheLine)
 
 TEST_F(Parser, UnknownWordsDropTheRestOfTheLine)
 {
-    lines({"take xyzzy; drop lamp", "frobnicate lamp, key"});
+    lines({"take wumblix; drop lamp", "frobnicate lamp, key"});
     EXPECT_EQ(next(), Command(TAKE, BAD_WORD, 2));
-    EXPECT_STREQ(arg2_word, "xyzzy");
+    EXPECT_STREQ(arg2_word, "wumblix");
     EXPECT_EQ(next(), Command(BAD_WORD, LAMP, 2));
     EXPECT_TRUE(only_sentinel_left());
 }
@@ -204,7 +204,7 @@ TEST_F(Parser, LiteralAndExactReplies)
 TEST_F(Parser, ExceptListsAndAll)
 {
     location[CRYSTAL] = HALL;
-    lines({"take all except lamp and key", "take all except xyzzy; look", "look"});
+    lines({"take all except lamp and key", "take all except wumblix; look", "look"});
     EXPECT_EQ(next(), Command(TAKE, ALL, 2));
     EXPECT_EQ(value[ARG3], -1);
     ASSERT_EQ(except_count, 2);
@@ -225,7 +225,7 @@ TEST_F(Parser, ExceptListsAndAll)
     EXPECT_EQ(next(), Command(TAKE, ALL, 2));
     EXPECT_EQ(test("doall"), 0);
     EXPECT_EQ(value[ARG3], BAD_WORD);
-    EXPECT_STREQ(arg3_word, "xyzzy");
+    EXPECT_STREQ(arg3_word, "wumblix");
     EXPECT_EQ(next(), Command(LOOK, NO_WORD, 1)); // the rest of that line is dropped
     EXPECT_EQ(value[ARG3], -1);
 }

@@ -104,8 +104,8 @@ TEST_F(SayTest, VariablesPrintNumbersOrTheirEntity)
     value[THING] = LAMP;
     EXPECT_EQ(said(SAY_VARIABLE, THING), "A brass lamp stands here.\n");
     value[ARG1] = -2;
-    std::strcpy(arg1_word, "xyzzy");
-    EXPECT_EQ(said(SAY_VARIABLE, ARG1), "xyzzy");
+    std::strcpy(arg1_word, "wumblix");
+    EXPECT_EQ(said(SAY_VARIABLE, ARG1), "wumblix");
     EXPECT_EQ(said(SAY_TYPED_WORD, LAMP), "brass lamp");
     // A one-word command leaves no second word: nothing to say, but the turn ends.
     *bitword(ARG2) = -1;
@@ -136,9 +136,9 @@ TEST_F(SayTest, InsertionsAndNestedTexts)
     EXPECT_EQ(said(SAY_KEEP_QUALIFIER, TAKEN, ARG2), "You take the lantern.\n");
 
     EXPECT_EQ(said(0, LOOK), "Look: A brass lamp stands here.\n\n");
-    std::strcpy(arg1_word, "plugh");
+    std::strcpy(arg1_word, "quorble");
     value[SCORE] = 12;
-    EXPECT_EQ(said(0, TYPED), "You typed plugh, score 12.\n");
+    EXPECT_EQ(said(0, TYPED), "You typed quorble, score 12.\n");
     EXPECT_EQ(said(0, RAW), "Raw: Hello, world.\n\n");
     EXPECT_EQ(said(SAY_KEEP_QUALIFIER, 1320, 1), "On the ledge, right.\n");
 }

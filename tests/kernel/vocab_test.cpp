@@ -200,8 +200,8 @@ TEST_F(Vocabulary, SpellingsInTheWordBuffers)
     EXPECT_STREQ(arg1_word, "lamp"); // the display spelling of the line
     look("brass", 2);
     EXPECT_STREQ(arg2_word, "brass"); // without its "!"
-    look("xyzzy", 3);
-    EXPECT_STREQ(arg3_word, "xyzzy");
+    look("wumblix", 3);
+    EXPECT_STREQ(arg3_word, "wumblix");
 
     std::strcpy(long_word, "before");
     const std::string sixteen(16, 'q');
