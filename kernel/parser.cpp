@@ -151,8 +151,9 @@ bool read_line(int prompt)
         if (tp[0])
             return true;
         // A line of no words (blanks, quotes, separators, noise words only)
-        // is an empty line.
-        if (prompt || value[QUESTION]) {
+        // is an empty line. Once the game has ended nothing more is read, so
+        // an empty line is all there is: reading on would never stop.
+        if (prompt || value[QUESTION] || quitting) {
             value[STATUS] = 0;
             value[ARG1] = value[ARG2] = NO_WORD;
             return false;

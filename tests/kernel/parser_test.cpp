@@ -188,6 +188,21 @@ TEST_F(Parser, EmptyLinesAndReplies)
     EXPECT_EQ(next(), Command(LOOK, NO_WORD, 1));
 }
 
+TEST_F(Parser, AfterTheEndAnEmptyLineIsAllThereIs)
+{
+    // Nothing is read once the game has ended without an end pause; a
+    // command asked for then must not wait for ever.
+    if (com_file)
+        std::fclose(com_file);
+    com_file = nullptr;
+    quitting = 1;
+    end_pause = 0;
+    EXPECT_EQ(next(), Command(NO_WORD, NO_WORD, 0));
+    quitting = 0;
+    end_pause = 1;
+    lines({});
+}
+
 TEST_F(Parser, LiteralAndExactReplies)
 {
     lines({"Lamp", "lanp", "lanp"});
