@@ -65,3 +65,26 @@ void reset_settings()
     dbs_dir.clear();
     dbs_dir_given = false;
 }
+
+namespace {
+
+bool guarding = false;
+
+void left_through_exit()
+{
+    if (guarding) {
+        std::fputs("kernel test ended through the kernel's exit\n", stderr);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
+
+ExitGuard::ExitGuard()
+{
+    static const bool registered = std::atexit(left_through_exit) == 0;
+    (void)registered;
+    guarding = true;
+}
+
+ExitGuard::~ExitGuard() { guarding = false; }

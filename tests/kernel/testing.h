@@ -30,3 +30,11 @@ std::string read_file(const std::string& path);
 
 // Puts every start-up setting back to its built-in value.
 void reset_settings();
+
+// While one lives, a kernel that ends the test program through its own exit
+// (no database, the end of input) fails the test instead of passing it.
+class ExitGuard {
+public:
+    ExitGuard();
+    ~ExitGuard();
+};

@@ -39,6 +39,7 @@ TEST(TurnLoop, SeedChainFromAReplayMarker)
     std::string prog = "zamrok", c = "-c", file = home + "/replay.txt", p = "-p0", l = "-l",
                 log = home + "/game.log";
     char* argv[] = {prog.data(), c.data(), file.data(), p.data(), l.data(), log.data(), nullptr};
+    ExitGuard guard;
     testing::internal::CaptureStdout();
     const int status = kernel_main(6, argv);
     testing::internal::GetCapturedStdout();
