@@ -5,7 +5,7 @@
 // The kernel's own refnos and flags (ARG1, HERE, STATUS, QUESTION, IT, ALL,
 // SAY, AGAIN, SEEN, VISITED, MOVED, NEW_LINE...) are in kernel/image.h; the
 // parser's verdicts and reply modes in kernel/parser.h; the service codes in
-// kernel/special.h. They are not repeated here.
+// kernel/service.h. They are not repeated here.
 #pragma once
 
 #include "image.h"

@@ -9,7 +9,7 @@
 #include "input.h"
 #include "output.h"
 #include "primitives.h"
-#include "special.h"
+#include "service.h"
 #include "startup.h"
 #include "undo.h"
 

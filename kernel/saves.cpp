@@ -13,7 +13,7 @@
 #include "image.h"
 #include "output.h"
 #include "parser.h"
-#include "special.h"
+#include "service.h"
 #include "startup.h"
 #include "undo.h"
 

@@ -19,7 +19,7 @@
 #include "seen.h"
 #include "settings.h"
 #include "saves.h"
-#include "special.h"
+#include "service.h"
 #include "textdb.h"
 
 std::string program_path;

@@ -4,7 +4,7 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
-#include "special.h"
+#include "service.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "proc.h"
 #include "procs.h"
-#include "special.h"
+#include "service.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
-#include "special.h"
+#include "service.h"
 
 int p6()
 {

@@ -6,7 +6,7 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
-#include "special.h"
+#include "service.h"
 
 // Begins play: the prologue the first time, else at the start place with the
 // opening question.

@@ -2,7 +2,7 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
-#include "special.h"
+#include "service.h"
 
 // One turn: the sections in order, up to the first that ends the turn. The
 // world's events thus run before the command is read, and a move made by a

@@ -12,7 +12,7 @@
 #include "image.h"
 #include "output.h"
 #include "saves.h"
-#include "special.h"
+#include "service.h"
 #include "startup.h"
 #include "undo.h"
 

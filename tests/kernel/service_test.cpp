@@ -10,7 +10,7 @@
 #include "output.h"
 #include "pdata.h"
 #include "settings.h"
-#include "special.h"
+#include "service.h"
 #include "startup.h"
 
 namespace {

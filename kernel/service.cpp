@@ -1,5 +1,5 @@
 // The kernel's service call.
-#include "special.h"
+#include "service.h"
 
 #include <cstdint>
 #include <cstdio>
