@@ -91,6 +91,35 @@ TEST_F(TurnTest, ACommandLineRestoreComesFirst)
     EXPECT_EQ(value[PHASE], PH_OPENING);
 }
 
+namespace {
+
+int status_at_restore;
+// A restore that fails and says so, ending the turn.
+int restore_that_fails()
+{
+    status_at_restore = value[STATUS];
+    say(SAY_END_TURN, 2833, 0);
+    return 0;
+}
+
+} // namespace
+
+TEST_F(TurnTest, ACommandLineRestoreThatEndsTheTurnEndsTheStart)
+{
+    new_game(1);
+    procs[RESTORE] = restore_that_fails;
+    value[STATUS] = -1;
+    value[ARG3] = -1;
+    status_at_restore = 0;
+    p3();
+    // The restore reads a two-word command, and nothing is offered after it.
+    EXPECT_EQ(status_at_restore, 2);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{3205, 2833}));
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(value[PHASE], PH_START);
+    EXPECT_EQ(value[QUESTION], Q_NONE);
+}
+
 TEST_F(TurnTest, APendingQuestionOnlyRenewsTheTies)
 {
     new_game(1);
