@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "textdb.h"
+
 namespace {
 
 std::string trail;
@@ -356,4 +358,19 @@ TEST_F(DispatchTest, ThePinIsNamedTwiceBeforeTheBroochTakesIt)
     EXPECT_TRUE(said(1384));
     EXPECT_EQ(value[ARG2], 147);
     EXPECT_EQ(trail, "verb ");
+}
+
+TEST_F(DispatchTest, TheFixedRowsHaveTextsToSay)
+{
+    // Each text a fixed row says is written, with a variant for every
+    // qualifier the row gives it; an unwritten one would end the turn in
+    // silence.
+    const struct {
+        int text, variants;
+    } texts[] = {
+        {3226, 3}, {3000, 2}, {1896, 1}, {2279, 1}, {2805, 2}, {2842, 2}, {1690, 2},
+        {1753, 2}, {2524, 2}, {2278, 1}, {3372, 2}, {2034, 2}, {3232, 1},
+    };
+    for (const auto& t : texts)
+        EXPECT_GE(text_variants(t.text), t.variants) << "text " << t.text;
 }
