@@ -1,7 +1,11 @@
 // The default replies and the word rewrites.
 #include "harness.h"
 
+#include <cstdio>
 #include <functional>
+#include <string>
+
+#include "output.h"
 
 namespace {
 
@@ -288,4 +292,66 @@ TEST_F(RepliesTest, PlaceWord206AndTheLiquids)
     command(POUR, LIQUID121);
     p397();
     EXPECT_EQ(said_refnos(), std::vector<int>{1403});
+}
+
+TEST_F(RepliesTest, RepliesSaidInTwoPiecesKeepTheBlankBetweenThem)
+{
+    // The second piece of each reply begins a new word.
+    const struct {
+        const char* what;
+        int word1, word2;
+        const char *typed1, *typed2;
+        std::function<void()> run;
+        const char* shown;
+    } cases[] = {
+        {"a near object", TAKE, 50, "take", "lamp", [] { p39(); }, "take the lamp."},
+        {"the game's first wording", READ, 1000, "read", "lamp",
+         [] {
+             value[3313] = value[3314] = 0;
+             bitmod(FLAG_SET, QUESTION, SCENERY);
+             p39();
+         },
+         "lamp will not let you read it."},
+        {"the game's other wording", READ, 1000, "read", "lamp",
+         [] {
+             value[3313] = value[3314] = 1;
+             bitmod(FLAG_SET, QUESTION, SCENERY);
+             p39();
+         },
+         "read the lamp."},
+        {"all with another verb", READ, ALL, "read", "all", [] { p125(); },
+         "read one thing at a time, not all."},
+        {"an attack called off", NO, NO_WORD, "no", "lamp",
+         [] {
+             value[QUESTION] = Q_BARE_HANDS;
+             answer_question();
+         },
+         "attack the lamp after all."},
+        {"no oil, the firepot near", TAKE, LIQUID121, "take", "oil",
+         [] {
+             near(127);
+             rows_8_to_42();
+         },
+         "here. The firepot"},
+    };
+    // The pending output as the layout will show it: a hard space is a blank.
+    const auto pending = [] {
+        std::string text = text_buf;
+        for (char& ch : text)
+            if (ch == TXT_HARD_SPACE)
+                ch = ' ';
+        return text;
+    };
+    for (const auto& c : cases) {
+        bare_world(1);
+        playing_at(HERE_PLACE);
+        bitmod(FLAG_SET, STATUS, LIGHT);
+        near(50);
+        command(c.word1, c.word2);
+        std::snprintf(arg1_word, WORD_SIZE, "%s", c.typed1);
+        std::snprintf(arg2_word, WORD_SIZE, "%s", c.typed2);
+        zap_text();
+        c.run();
+        EXPECT_NE(pending().find(c.shown), std::string::npos) << c.what << ": " << pending();
+    }
 }
