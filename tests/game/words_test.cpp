@@ -78,7 +78,7 @@ TEST_F(Words, TheWordsTheGameTestsAsTyped)
         // Every start of "quit" quits, also as a reply read literally.
         {"q", QUIT}, {"qu", QUIT}, {"qui", QUIT}, {"quit", QUIT},
         // "teleport" in full is refused by the travel word; its shorter forms travel.
-        {"teleport", FLY}, {"tele", FLY}, {"telep", FLY}, {"fly", FLY},
+        {"teleport", FLY}, {"tele", FLY}, {"telep", FLY}, {"telepo", FLY}, {"fly", FLY},
         // The long forms of "reflections" do nothing; the short ones are the mirror word.
         {"refl", REFLECT}, {"reflect", REFLECT}, {"reflecti", REFLECT}, {"reflectio", REFLECT},
         {"reflection", REFLECT}, {"reflections", REFLECT},
@@ -148,6 +148,16 @@ TEST_F(Words, PlaceWordsAndTheirPlaces)
 {
     expect_all({{"wardhouse", 200}, {"passage", 308}, {"vault", 376}, {"here", 300},
                 {"ulbar", 287}, {"henge", 547}, {"exit", 758}, {"instructions", 821}});
+}
+
+TEST_F(Words, WaterSourcesAndWordsTypedAtManyPlaces)
+{
+    // The words a drink reads as water at its sources, and place words that
+    // other places answer as a feature of their own.
+    expect_all({{"spring", 918},   {"well", 911},      {"fountain", 911}, {"cascade", 575},
+                {"trickle", 298},  {"liquid", 1062},   {"wort", 956},     {"crossing", 201},
+                {"crossin", 201},  {"brookside", 201}, {"cave", 271},     {"caves", 271},
+                {"stonecave", 271}, {"cross", 763}});
 }
 
 TEST_F(Words, AnAmbiguousShortFormIsAVerdict)
