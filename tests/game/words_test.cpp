@@ -157,7 +157,7 @@ TEST_F(Words, WaterSourcesAndWordsTypedAtManyPlaces)
     expect_all({{"spring", 918},   {"well", 911},      {"fountain", 911}, {"cascade", 575},
                 {"trickle", 298},  {"liquid", 1062},   {"wort", 956},     {"crossing", 201},
                 {"crossin", 201},  {"brookside", 201}, {"cave", 271},     {"caves", 271},
-                {"stonecave", 271}, {"cross", 763}});
+                {"stonecave", 271}, {"cliff", 223}, {"clif", 223}, {"cross", 763}});
 }
 
 TEST_F(Words, AnAmbiguousShortFormIsAVerdict)
