@@ -148,10 +148,7 @@ std::FILE* open_conf()
     if (!program_dir.empty())
         if (std::FILE* f = std::fopen((program_dir + CONF_NAME).c_str(), "rb"))
             return f;
-    const char* root = std::getenv("HOMEPATH");
-    if (!root)
-        root = std::getenv("HOME");
-    if (root) {
+    if (const char* root = user_root()) {
         for (const char* dir : {FAMILY_DIR, FAMILY_DIR + 1}) {
             const std::string path = std::string(root) + '/' + dir + '/' + CONF_NAME;
             if (std::FILE* f = std::fopen(path.c_str(), "rb"))

@@ -241,12 +241,16 @@ int parse_args(int argc, char** argv)
     return new_game;
 }
 
+const char* user_root()
+{
+    const char* root = std::getenv("HOMEPATH");
+    return root ? root : std::getenv("HOME");
+}
+
 void gothere()
 {
     odir = current_dir();
-    const char* root = std::getenv("HOMEPATH");
-    if (!root)
-        root = std::getenv("HOME");
+    const char* root = user_root();
     if (root && chdir(root) != 0) {
         // stay where we are
     }

@@ -25,6 +25,10 @@ extern int end_pause;
 extern std::string odir;         // the start directory
 extern const char* truname;      // base name of the automatic-save files
 
+// The root of the per-user directory: HOMEPATH when it is set, else HOME;
+// nullptr when neither is.
+const char* user_root();
+
 int kernel_main(int argc, char** argv);
 int parse_args(int argc, char** argv);
 int initialise(const char* progpath);
