@@ -108,10 +108,16 @@ void set_log_option(const std::string& val)
     store_conf(CONF_LOG, "APPEND");
 }
 
+// Only an option value's first character counts, in lower case.
+char first_lower(const std::string& val)
+{
+    return val.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(val[0])));
+}
+
 // 0/n off, 1/y on, anything else toggles.
 int switch_value(const std::string& val, int current)
 {
-    const char c = val.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(val[0])));
+    const char c = first_lower(val);
     if (c == '0' || c == 'n')
         return 0;
     if (c == '1' || c == 'y')
@@ -123,19 +129,15 @@ void blank_line_option(const std::string& val)
 {
     if (conf_made(CONF_BLANK_LINES))
         return;
-    const char c = val.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(val[0])));
-    const char* level = nullptr;
+    const char c = first_lower(val);
     if (c == '0' || c == 'n')
-        level = "0";
+        compact = '0';
     else if (c == '1' || c == 'y')
-        level = "1";
+        compact = '1';
     else if (c == '2' || c == 'a')
-        level = "2";
-    if (level) {
-        compact = level[0];
-    } else {
+        compact = '2';
+    else
         compact = compact == 'Y' ? 'N' : 'Y';
-    }
     const char letter[2] = {compact, '\0'};
     handle_token('c', CONF_BLANK_LINES, letter, 0, &compress);
 }
@@ -247,6 +249,18 @@ const char* user_root()
     return root ? root : std::getenv("HOME");
 }
 
+namespace {
+
+// Creates dir (mode 0700) and enters it; a failure leaves us where we are.
+void make_and_enter(const char* dir)
+{
+    if ((mkdir(dir, 0700) == 0 || errno == EEXIST) && chdir(dir) != 0) {
+        // stay where we are
+    }
+}
+
+} // namespace
+
 void gothere()
 {
     odir = current_dir();
@@ -254,23 +268,13 @@ void gothere()
     if (root && chdir(root) != 0) {
         // stay where we are
     }
-    if (chdir(FAMILY_DIR) != 0 && chdir(FAMILY_DIR + 1) != 0) {
-        if (mkdir(FAMILY_DIR, 0700) == 0 || errno == EEXIST) {
-            if (chdir(FAMILY_DIR) != 0) {
-                // stay where we are
-            }
-        }
-    }
+    if (chdir(FAMILY_DIR) != 0 && chdir(FAMILY_DIR + 1) != 0)
+        make_and_enter(FAMILY_DIR);
     struct stat st;
     if (stat(CONF_NAME, &st) != 0)
         make_conf();
-    if (chdir(GAME_NAME) != 0) {
-        if (mkdir(GAME_NAME, 0700) == 0 || errno == EEXIST) {
-            if (chdir(GAME_NAME) != 0) {
-                // stay where we are
-            }
-        }
-    }
+    if (chdir(GAME_NAME) != 0)
+        make_and_enter(GAME_NAME);
 }
 
 namespace {
