@@ -1,108 +1,98 @@
-// The handler table: which procedure serves each refno, and the game's
-// entries into the kernel (INIT and REPEAT).
+// The handler table: which procedure serves each refno, gathered from the
+// table at the end of every source file of rules/, verbs/ and places/, and
+// the game's entries into the kernel (INIT and REPEAT).
 //
-// A refno whose handler is not written yet points at p0, with the name of its
-// procedure beside it; writing the procedure means replacing that p0. Every
-// refno not listed has no code of its own and stays at p0.
-#include <cstddef>
+// Writing a handler is one file's edit: the procedure and its line in that
+// file's HANDLERS table. The list below names the handlers the game must have
+// that are not written yet; the handler-table test fails until the written
+// one's line here is deleted, and it fails when a refno is served twice.
+#include "handlers.h"
+
 #include <iterator>
 
 #include "game.h"
-#include "handlers.h"
 #include "procs.h"
+
+// The tables of the game's source files, one per file (the build lists them).
+#define HANDLER_FILE(table) std::span<const Handler> table();
+#include "handler_files.inc"
+#undef HANDLER_FILE
 
 namespace {
 
-struct Handler {
-    int refno;
-    Proc proc;
+using Table = std::span<const Handler> (*)();
+constexpr Table TABLES[] = {
+#define HANDLER_FILE(table) table,
+#include "handler_files.inc"
+#undef HANDLER_FILE
 };
 
-// The six objects with code of their own.
-constexpr Handler OBJECT_HANDLERS[] = {
-    {13, p0 /* p677 */}, {16, p0 /* p390 */},  {76, p0 /* p171 */},
-    {120, p0 /* p901 */}, {121, p0 /* p633 */}, {151, p0 /* p661 */},
+constexpr PendingHandler PENDING[] = {
+    // Objects with code of their own.
+    {13, "p677"}, {16, "p390"}, {76, "p171"}, {120, "p901"}, {121, "p633"}, {151, "p661"},
+    // Places. Every place 195..703 has a handler of its own, except 265, 317,
+    // 673, 674, 677..699, LIMBO (702) and CARRIED (703); the place files add
+    // theirs as they are written.
+    {195, "p726"}, {199, "p816"}, {200, "p77"}, {210, "p604"}, {219, "p544"}, {224, "p257"},
+    {283, "p118"}, {302, "p628"}, {387, "p68"}, {388, "p70"}, {427, "p69"}, {432, "p30"},
+    {452, "p694"}, {477, "p862"}, {545, "p133"}, {591, "p802"}, {592, "p801"}, {672, "p483"},
+    // Words: verbs, clause dispatchers, magic words.
+    {705, "p946"}, {706, "p942"}, {707, "p847"}, {708, "p785"}, {709, "p739"},
+    {710, "p683"}, {711, "p669"}, {712, "p624"}, {713, "p591"}, {714, "p519"},
+    {715, "p518"}, {716, "p330"}, {717, "p328"}, {718, "p307"}, {719, "p300"},
+    {720, "p63"}, {721, "p47"}, {724, "p23"}, {725, "p742"}, {726, "p715"},
+    {727, "p712"}, {728, "p153"}, {729, "p787"}, {730, "p745"}, {731, "p525"},
+    {732, "p527"}, {733, "p752"}, {734, "p548"}, {735, "p714"}, {736, "p930"},
+    {737, "p355"}, {738, "p871"}, {739, "p705"}, {740, "p164"}, {745, "p617"},
+    {746, "p622"}, {747, "p251"}, {748, "p793"}, {749, "p788"}, {750, "p794"},
+    {751, "p919"}, {752, "p623"}, {754, "p877"}, {755, "p225"}, {757, "p472"},
+    {758, "p654"}, {759, "p391"}, {761, "p38"}, {762, "p507"}, {763, "p162"},
+    {765, "p365"}, {766, "p229"}, {767, "p638"}, {768, "p873"}, {769, "p141"},
+    {771, "p911"}, {772, "p707"}, {773, "p535"}, {774, "p866"}, {775, "p894"},
+    {776, "p172"}, {777, "p636"}, {778, "p631"}, {779, "p531"}, {780, "p294"},
+    {781, "p906"}, {782, "p673"}, {783, "p512"}, {784, "p407"}, {785, "p511"},
+    {786, "p64"}, {787, "p688"}, {788, "p258"}, {789, "p128"}, {790, "p227"},
+    {791, "p777"}, {792, "p733"}, {793, "p836"}, {794, "p317"}, {795, "p301"},
+    {796, "p308"}, {797, "p530"}, {798, "p701"}, {799, "p708"}, {800, "p72"},
+    {801, "p719"}, {802, "p324"}, {803, "p746"}, {804, "p261"}, {805, "p384"},
+    {806, "p325"}, {807, "p691"}, {808, "p692"}, {809, "p630"}, {810, "p216"},
+    {811, "p273"}, {812, "p927"}, {813, "p829"}, {814, "p798"}, {815, "p132"},
+    {816, "p881"}, {817, "p78"}, {819, "p592"}, {821, "p484"}, {822, "p274"},
+    {824, "p832"}, {825, "p616"}, {826, "p885"}, {827, "p406"}, {828, "p409"},
+    {829, "p593"}, {830, "p704"}, {831, "p764"}, {832, "p399"}, {833, "p356"},
+    {834, "p215"}, {835, "p541"}, {836, "p481"}, {837, "p822"}, {838, "p939"},
+    {839, "p779"}, {840, "p748"}, {841, "p821"}, {842, "p408"}, {843, "p757"},
+    {844, "p485"}, {845, "p747"}, {846, "p271"}, {847, "p61"}, {848, "p139"},
+    {852, "p879"}, {853, "p706"}, {854, "p753"}, {855, "p893"}, {856, "p944"},
+    {857, "p613"}, {858, "p551"}, {859, "p828"}, {860, "p354"}, {861, "p900"},
+    {862, "p214"}, {863, "p730"}, {864, "p874"}, {865, "p124"}, {866, "p249"},
+    {867, "p270"}, {868, "p693"}, {869, "p34"}, {870, "p509"}, {871, "p834"},
+    {872, "p686"}, {873, "p689"}, {874, "p520"}, {875, "p156"}, {876, "p635"},
+    {877, "p608"}, {878, "p60"}, {879, "p161"}, {880, "p833"}, {881, "p292"},
+    {883, "p213"}, {884, "p849"}, {885, "p293"}, {889, "p108"}, {894, "p332"},
+    {900, "p160"}, {923, "p58"}, {930, "p886"}, {931, "p627"}, {937, "p603"},
+    {938, "p825"}, {947, "p682"}, {948, "p684"}, {1129, "p471"},
 };
-
-// Places: every place 195..703 has a handler of its own, except 265, 317,
-// 673, 674, 677..699, LIMBO (702) and CARRIED (703). The place handlers add
-// their entries here as they are written.
-constexpr Handler PLACE_HANDLERS[] = {
-    {195, p0 /* p726 */}, {199, p0 /* p816 */}, {200, p0 /* p77 */},
-    {210, p0 /* p604 */}, {219, p0 /* p544 */}, {224, p0 /* p257 */},
-    {283, p0 /* p118 */}, {302, p0 /* p628 */}, {387, p0 /* p68 */},
-    {388, p0 /* p70 */},  {427, p0 /* p69 */},  {432, p0 /* p30 */},
-    {452, p0 /* p694 */}, {477, p0 /* p862 */}, {545, p0 /* p133 */},
-    {591, p0 /* p802 */}, {592, p0 /* p801 */}, {672, p0 /* p483 */},
-};
-
-// The 175 words with handlers: verbs, clause dispatchers, magic words.
-constexpr Handler WORD_HANDLERS[] = {
-    {705, p0 /* p946 */},  {706, p0 /* p942 */},  {707, p0 /* p847 */},  {708, p0 /* p785 */},
-    {709, p0 /* p739 */},  {710, p0 /* p683 */},  {711, p0 /* p669 */},  {712, p0 /* p624 */},
-    {713, p0 /* p591 */},  {714, p0 /* p519 */},  {715, p0 /* p518 */},  {716, p0 /* p330 */},
-    {717, p0 /* p328 */},  {718, p0 /* p307 */},  {719, p0 /* p300 */},  {720, p0 /* p63 */},
-    {721, p0 /* p47 */},   {724, p0 /* p23 */},   {725, p0 /* p742 */},  {726, p0 /* p715 */},
-    {727, p0 /* p712 */},  {728, p0 /* p153 */},  {729, p0 /* p787 */},  {730, p0 /* p745 */},
-    {731, p0 /* p525 */},  {732, p0 /* p527 */},  {733, p0 /* p752 */},  {734, p0 /* p548 */},
-    {735, p0 /* p714 */},  {736, p0 /* p930 */},  {737, p0 /* p355 */},  {738, p0 /* p871 */},
-    {739, p0 /* p705 */},  {740, p0 /* p164 */},  {745, p0 /* p617 */},  {746, p0 /* p622 */},
-    {747, p0 /* p251 */},  {748, p0 /* p793 */},  {749, p0 /* p788 */},  {750, p0 /* p794 */},
-    {751, p0 /* p919 */},  {752, p0 /* p623 */},  {754, p0 /* p877 */},  {755, p0 /* p225 */},
-    {757, p0 /* p472 */},  {758, p0 /* p654 */},  {759, p0 /* p391 */},  {761, p0 /* p38 */},
-    {762, p0 /* p507 */},  {763, p0 /* p162 */},  {765, p0 /* p365 */},  {766, p0 /* p229 */},
-    {767, p0 /* p638 */},  {768, p0 /* p873 */},  {769, p0 /* p141 */},  {771, p0 /* p911 */},
-    {772, p0 /* p707 */},  {773, p0 /* p535 */},  {774, p0 /* p866 */},  {775, p0 /* p894 */},
-    {776, p0 /* p172 */},  {777, p0 /* p636 */},  {778, p0 /* p631 */},  {779, p0 /* p531 */},
-    {780, p0 /* p294 */},  {781, p0 /* p906 */},  {782, p0 /* p673 */},  {783, p0 /* p512 */},
-    {784, p0 /* p407 */},  {785, p0 /* p511 */},  {786, p0 /* p64 */},   {787, p0 /* p688 */},
-    {788, p0 /* p258 */},  {789, p0 /* p128 */},  {790, p0 /* p227 */},  {791, p0 /* p777 */},
-    {792, p0 /* p733 */},  {793, p0 /* p836 */},  {794, p0 /* p317 */},  {795, p0 /* p301 */},
-    {796, p0 /* p308 */},  {797, p0 /* p530 */},  {798, p0 /* p701 */},  {799, p0 /* p708 */},
-    {800, p0 /* p72 */},   {801, p0 /* p719 */},  {802, p0 /* p324 */},  {803, p0 /* p746 */},
-    {804, p0 /* p261 */},  {805, p0 /* p384 */},  {806, p0 /* p325 */},  {807, p0 /* p691 */},
-    {808, p0 /* p692 */},  {809, p0 /* p630 */},  {810, p0 /* p216 */},  {811, p0 /* p273 */},
-    {812, p0 /* p927 */},  {813, p0 /* p829 */},  {814, p0 /* p798 */},  {815, p0 /* p132 */},
-    {816, p0 /* p881 */},  {817, p0 /* p78 */},   {819, p0 /* p592 */},  {821, p0 /* p484 */},
-    {822, p0 /* p274 */},  {823, p695},  {824, p0 /* p832 */},  {825, p0 /* p616 */},
-    {826, p0 /* p885 */},  {827, p0 /* p406 */},  {828, p0 /* p409 */},  {829, p0 /* p593 */},
-    {830, p0 /* p704 */},  {831, p0 /* p764 */},  {832, p0 /* p399 */},  {833, p0 /* p356 */},
-    {834, p0 /* p215 */},  {835, p0 /* p541 */},  {836, p0 /* p481 */},  {837, p0 /* p822 */},
-    {838, p0 /* p939 */},  {839, p0 /* p779 */},  {840, p0 /* p748 */},  {841, p0 /* p821 */},
-    {842, p0 /* p408 */},  {843, p0 /* p757 */},  {844, p0 /* p485 */},  {845, p0 /* p747 */},
-    {846, p0 /* p271 */},  {847, p0 /* p61 */},   {848, p0 /* p139 */},  {852, p0 /* p879 */},
-    {853, p0 /* p706 */},  {854, p0 /* p753 */},  {855, p0 /* p893 */},  {856, p0 /* p944 */},
-    {857, p0 /* p613 */},  {858, p0 /* p551 */},  {859, p0 /* p828 */},  {860, p0 /* p354 */},
-    {861, p0 /* p900 */},  {862, p0 /* p214 */},  {863, p0 /* p730 */},  {864, p0 /* p874 */},
-    {865, p0 /* p124 */},  {866, p0 /* p249 */},  {867, p0 /* p270 */},  {868, p0 /* p693 */},
-    {869, p0 /* p34 */},   {870, p0 /* p509 */},  {871, p0 /* p834 */},  {872, p0 /* p686 */},
-    {873, p0 /* p689 */},  {874, p0 /* p520 */},  {875, p0 /* p156 */},  {876, p0 /* p635 */},
-    {877, p0 /* p608 */},  {878, p0 /* p60 */},   {879, p0 /* p161 */},  {880, p0 /* p833 */},
-    {881, p0 /* p292 */},  {883, p0 /* p213 */},  {884, p0 /* p849 */},  {885, p0 /* p293 */},
-    {889, p0 /* p108 */},  {894, p0 /* p332 */},  {900, p0 /* p160 */},  {923, p0 /* p58 */},
-    {930, p0 /* p886 */},  {931, p0 /* p627 */},  {937, p0 /* p603 */},  {938, p0 /* p825 */},
-    {947, p0 /* p682 */},  {948, p0 /* p684 */},  {1129, p0 /* p471 */},
-};
-
-static_assert(std::size(OBJECT_HANDLERS) == 6);
-static_assert(std::size(WORD_HANDLERS) == 175);
-
-template <std::size_t N>
-void fill(const Handler (&table)[N])
-{
-    for (const Handler& h : table)
-        procs[h.refno] = h.proc;
-}
 
 } // namespace
+
+std::vector<Handler> written_handlers()
+{
+    std::vector<Handler> all;
+    for (Table table : TABLES)
+        for (const Handler& h : table())
+            all.push_back(h);
+    return all;
+}
+
+std::span<const PendingHandler> pending_handlers() { return PENDING; }
 
 void install_handlers()
 {
     for (int i = 0; i < PROCS_SIZE; ++i)
         procs[i] = p0;
-    fill(OBJECT_HANDLERS);
-    fill(PLACE_HANDLERS);
-    fill(WORD_HANDLERS);
+    for (const Handler& h : written_handlers())
+        procs[h.refno] = h.proc;
     game_init = p1;
     game_repeat = p2;
 }

@@ -1,5 +1,21 @@
 // The game's handler table and its entries into the kernel.
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "proc.h"
+
 // Fills the kernel's handler table and registers INIT and REPEAT.
 void install_handlers();
+
+// Every handler that the game's files serve, gathered from their tables.
+std::vector<Handler> written_handlers();
+
+// A handler the game must have that is not written yet: its refno and the
+// name of the procedure that will serve it. Until then the refno keeps p0.
+struct PendingHandler {
+    int refno;
+    const char* name;
+};
+std::span<const PendingHandler> pending_handlers();

@@ -1,64 +1,71 @@
-// How every game procedure is written. Read this before writing one.
+// How every game procedure is written. Read this before writing one; the
+// README beside it shows a verb, a place and a maze written this way.
 //
-// 1. A procedure is `int pN(...)`. It returns 0, also when it ended the turn;
-//    only REPEAT and the clause dispatchers return 1 (none of their parts
-//    ended the turn) and only they look at results.
+// 1. A procedure is `[[nodiscard]] int pN(...)`. It returns 0, also when it
+//    ended the turn; only REPEAT and the clause dispatchers return 1 (none of
+//    their parts ended the turn) and only they look at results. A procedure
+//    that can never end the turn may return void instead and is then called
+//    plainly.
 //
-// 2. The turn ends by setting `loop`: say(SAY_END_TURN, ...), moveto with any
-//    text code but FORCED_MOVE_CONTINUE, finita(), or `loop = 1`. After every
-//    call that can end the turn (a game procedure, a handler, get_command,
-//    moveto, finita) the caller returns at once when `loop` is set. Write such
-//    a call as
+// 2. The turn ends by setting `loop`: a say with SAY_END_TURN, moveto with any
+//    text code but FORCED_MOVE_CONTINUE, finita(), or end_turn(). Every call
+//    that can end the turn (a game procedure, call_handler, get_command,
+//    moveto, finita) has a [[nodiscard]] result, and CALL consumes it:
 //
-//        CALL(p152(VAR(MOVE_DIR)));
+//        CALL(p152(var(MOVE_DIR)));
 //
-//    and a say that ends the turn as `say(SAY_END_TURN, t, q); return 0;`.
-//    Calls that cannot end the turn (say without SAY_END_TURN, set, bitmod,
-//    apport, irand...) are written plainly.
+//    returns at once when the turn has ended. A bare call does not compile
+//    under -Werror. A say that ends the turn is always
+//
+//        return say_end(NOT_HERE);
+//
+//    (or say_end_keep / say_end_naming / say_end_variable).
 //
 // 3. Conditions evaluate every term, in the order written: a term that draws
 //    (irand) draws even when the condition is already decided, or every later
-//    draw of a replay shifts. Never join terms with && or ||. Compute the terms
-//    into variables, or use all_of / any_of, whose braced list is evaluated
-//    left to right, every element:
+//    draw of a replay shifts. Never join terms with && or ||. Compute the
+//    terms into variables, or use all_of / any_of, whose braced list is
+//    evaluated left to right, every element:
 //
-//        if (any_of({anyof(TAKE, -1), irand(100) < 33, ishere(47, -1, 0)})) ...
+//        if (any_of({anyof(TAKE, -1), chance(33), here_obj(BOTTLE)})) ...
 //
 //    A condition of one word test or one call may be branched on directly.
-//    A chance of k percent is `irand(100) < k`; a range a..b is
-//    `a + irand(b - a + 1)`.
 //
-// 4. Arguments travel as pairs: (type word, value). A constant entity is
-//    (REF, refno), a plain number (NUM, n), a variable VAR(v) (its own type
-//    word and value, so a reference stays a reference), a local LOCAL(f, i).
-//    A procedure with n pairs and m locals of its own keeps them in a
-//    Frame<n + m>, filled from its parameters:
+// 4. Arguments travel as typed pairs (Arg): ref(LAMP) an entity, num(3) a
+//    plain number, var(MOVE_DIR) a variable with its own type word (so a
+//    reference stays a reference), f[i] a local. A procedure with n pairs and
+//    m locals of its own keeps them in a Frame<n + m>:
 //
-//        int p510(int t0, int v0, int t1, int v1)
+//        int p510(Arg a, Arg b)
 //        {
-//            Frame<2> f{t0, v0, t1, v1};
+//            Frame<2> f{a, b};
 //            ...lbitest(0, SEEN, f.val, f.type)...
 //
-// 5. A handler held in a variable is called through call_handler(x), which
-//    goes to procs[x] inside the table and to the kernel's pcall otherwise.
+// 5. A handler is called through call_handler(x): procs[x] inside the table,
+//    the kernel's diagnostic pcall outside it. Never call procs[] directly.
 //
 // 6. Stores: `value[x] = n` sets a state or a plain value in place; let(v, n)
 //    stores a plain number into a variable (a reference becomes plain);
-//    let_ref(v, e) stores an entity and makes v a reference. Before a flag test
-//    or a comparison with an entity, pass a variable through evar().
+//    let_ref(v, e) stores an entity and makes v a reference. Before a flag
+//    test or a comparison with an entity, pass a variable through evar().
 //
 // 7. Words of the command: anyof/keyword test them; rewrite_word(x, y) turns
 //    x into y with y's spelling, rewrite_value(x, y) keeps the typed one. The
 //    replies to questions read their answer with is_yes, is_yes_only, is_no,
 //    is_no_strict (no without QUIT) and is_third.
 //
-// 8. Say flags as the game combines them: SAY_NAMING (the qualifier names a
-//    word or an entity), SAY_END_KEEP (the qualifier chooses the variant, the
-//    turn ends), SAY_END_NAMING, SAY_END_VARIABLE.
+// 8. Every refno is written by its name (names.h, made from the text source).
+//
+// 9. Each source file of rules/, verbs/ and places/ ends with the table of
+//    the refnos it serves, HANDLERS({...}) or NO_HANDLERS; handlers.cpp
+//    gathers them. A procedure used by its own file only stays in its
+//    anonymous namespace; procs.h declares those that other files call.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "constants.h"
 #include "game.h"
@@ -68,15 +75,15 @@
 #include "primitives.h"
 
 // Call, then end this procedure when the turn has ended.
-#define CALL(call)     \
-    do {               \
-        (call);        \
-        if (loop)      \
-            return 0;  \
+#define CALL(call)                   \
+    do {                             \
+        static_cast<void>(call);     \
+        if (loop)                    \
+            return 0;                \
     } while (0)
 
 // Ends the turn where a branch must end it whatever its calls did.
-inline int end_turn()
+[[nodiscard]] inline int end_turn()
 {
     loop = 1;
     return 0;
@@ -90,17 +97,72 @@ constexpr int SAY_END_VARIABLE = SAY_END_TURN | SAY_VARIABLE;           // 66
 constexpr int SAY_END_KEEP = SAY_END_TURN | SAY_KEEP_QUALIFIER;         // 72
 constexpr int SAY_END_NAMING = SAY_END_TURN | SAY_NAMING;               // 76
 
+// Says a text and ends the turn: `return say_end(T);`.
+[[nodiscard]] inline int say_end(int text)
+{
+    say(SAY_END_TURN, text, 0);
+    return 0;
+}
+// The qualifier chooses the variant or fills the insertion as a number.
+[[nodiscard]] inline int say_end_keep(int text, int qualifier)
+{
+    say(SAY_END_KEEP, text, qualifier);
+    return 0;
+}
+// The qualifier names a word of the command or an entity.
+[[nodiscard]] inline int say_end_naming(int text, int qualifier)
+{
+    say(SAY_END_NAMING, text, qualifier);
+    return 0;
+}
+// Says the entity that a reference variable holds.
+[[nodiscard]] inline int say_end_variable(int v)
+{
+    say(SAY_END_VARIABLE, v, 0);
+    return 0;
+}
+
+// Any other combination of say flags that ends the turn.
+[[nodiscard]] inline int say_end_as(int flags, int text, int qualifier)
+{
+    say(flags | SAY_END_TURN, text, qualifier);
+    return 0;
+}
+
 // Type words of argument pairs.
 constexpr int REF = -1; // the value is an entity refno
 constexpr int NUM = 0;  // the value is a plain number
 
-// A variable as an argument pair: its type word, then its value.
-#define VAR(v) typeword(v), value[v]
-// A local as an argument pair.
-#define LOCAL(f, i) (f).type[i], (f).val[i]
-
 // The type word of a variable (its first flag word).
 inline int typeword(int v) { return *bitword(v); }
+
+// One argument: a type word and a value. Made only by the functions below,
+// so that no pair can lose its type word.
+struct Arg {
+    int type;
+    int32_t value;
+};
+constexpr Arg ref(int entity) { return {REF, entity}; }
+constexpr Arg num(int n) { return {NUM, n}; }
+inline Arg var(int v) { return {typeword(v), value[v]}; }
+
+// The arguments and locals of one call: values and their type words, all 0
+// at first, the arguments copied in. f[i] passes local i on as a pair.
+template <int N>
+struct Frame {
+    int32_t val[N] = {};
+    int16_t type[N] = {};
+
+    Frame() = default;
+    template <std::same_as<Arg>... A>
+    explicit Frame(A... args)
+    {
+        static_assert(sizeof...(A) <= N, "more arguments than slots");
+        int i = 0;
+        ((type[i] = static_cast<int16_t>(args.type), val[i] = args.value, ++i), ...);
+    }
+    Arg operator[](int i) const { return {type[i], val[i]}; }
+};
 
 // Stores a plain number into a variable, with set's type-word rule: a
 // reference variable becomes a plain one.
@@ -133,11 +195,26 @@ inline int any_of(std::initializer_list<int> terms)
     return r;
 }
 
+// A chance of k percent; draws whatever the rest of its condition gives.
+inline int chance(int k) { return irand(100) < k; }
+
 // Refno classes of a value.
-inline int is_object(int x) { return x >= FIRST_OBJECT && x <= LAST_OBJECT; }
-inline int is_place(int x) { return x >= FIRST_PLACE && x <= LAST_PLACE; }
-inline int is_word(int x) { return x >= FIRST_WORD && x <= LAST_WORD; }
-inline int in_range(int x, int lo, int hi) { return x >= lo && x <= hi; }
+inline int is_object(int x) { return all_of({x >= FIRST_OBJECT, x <= LAST_OBJECT}); }
+inline int is_place(int x) { return all_of({x >= FIRST_PLACE, x <= LAST_PLACE}); }
+inline int is_word(int x) { return all_of({x >= FIRST_WORD, x <= LAST_WORD}); }
+inline int in_range(int x, int lo, int hi) { return all_of({x >= lo, x <= hi}); }
+
+// Where things are, as the procedures ask it most.
+inline int here() { return value[HERE]; }
+inline int near(int object) { return isnear(object, -1, 0); }    // carried or here
+inline int carried(int object) { return have(object, -1, 0); }
+inline int lies_here(int object) { return ishere(object, -1, 0); }
+
+// The command's words: how many, and the travel gate (GO, or one word).
+inline int words() { return value[STATUS]; }
+inline int one_word() { return value[STATUS] == 1; }
+inline int two_words() { return value[STATUS] == 2; }
+inline int gate() { return any_of({anyof(GO, -1), value[STATUS] == 1}); }
 
 // Rewrites a word of the command into another: every one of ARG1 and ARG2
 // that holds `from` then holds `to`, spelled as `to` (rewrite_word) or
@@ -162,35 +239,15 @@ inline void rewrite_value(int from, int to)
         value[ARG2] = to;
 }
 
-// Calls the handler of a refno held in a variable.
-inline void call_handler(int x)
+// Calls the handler of a refno held in a variable (or a constant one).
+[[nodiscard]] inline int call_handler(int x)
 {
-    if (x >= 0 && x <= LAST_WORD)
-        procs[x]();
+    if (in_range(x, 0, LAST_WORD))
+        static_cast<void>(procs[x]());
     else
         pcall(x);
+    return 0;
 }
-
-// The arguments and locals of one call: values and their type words, all 0
-// at first, the arguments copied in as pairs.
-template <int N>
-struct Frame {
-    int32_t val[N] = {};
-    int16_t type[N] = {};
-
-    Frame() = default;
-    template <class... A>
-    explicit Frame(A... pairs)
-    {
-        static_assert(sizeof...(A) % 2 == 0, "arguments come in pairs");
-        static_assert(sizeof...(A) / 2 <= N, "more arguments than slots");
-        const int list[] = {static_cast<int>(pairs)...};
-        for (unsigned i = 0; i < sizeof...(A) / 2; ++i) {
-            type[i] = static_cast<int16_t>(list[2 * i]);
-            val[i] = list[2 * i + 1];
-        }
-    }
-};
 
 // The classes of an answer to a question, read from the reply's words.
 inline int is_yes() { return any_of({anyof(YES, -1), value[STATUS] == 0}); } // YES or empty
@@ -198,3 +255,25 @@ inline int is_yes_only() { return anyof(YES, -1); }
 inline int is_no() { return anyof(QUIT, NO, DIR1, -1); }
 inline int is_no_strict() { return anyof(NO, DIR1, -1); } // no without QUIT
 inline int is_third() { return anyof(THIRD_ANSWER, -1); }
+
+// One entry of a handler table: the refno, its procedure and that
+// procedure's name (so a test can hold the table against the list of
+// handlers the game must have).
+struct Handler {
+    int refno;
+    Proc proc;
+    const char* name;
+};
+#define HANDLER(refno, proc) Handler{(refno), (proc), #proc}
+
+// The table at the end of each source file. The build names it after the
+// file (HANDLER_TABLE), so handlers.cpp finds every file's table and a file
+// without one does not link.
+#define HANDLERS(...)                                           \
+    std::span<const Handler> HANDLER_TABLE()                    \
+    {                                                           \
+        static constexpr Handler rows[] = __VA_ARGS__;          \
+        return rows;                                            \
+    }
+#define NO_HANDLERS                                             \
+    std::span<const Handler> HANDLER_TABLE() { return {}; }

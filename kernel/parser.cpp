@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "game.h"
 #include "image.h"
@@ -115,17 +116,6 @@ bool words_reach(int index)
         if (!tp[k])
             return false;
     return index < TP_SIZE;
-}
-
-void swap_words()
-{
-    const int a = value[ARG1];
-    value[ARG1] = value[ARG2];
-    value[ARG2] = a;
-    char temp_word[WORD_SIZE];
-    std::memcpy(temp_word, arg1_word, WORD_SIZE);
-    std::memcpy(arg1_word, arg2_word, WORD_SIZE);
-    std::memcpy(arg2_word, temp_word, WORD_SIZE);
 }
 
 // Reads lines until one yields a word; false when the call is to return
@@ -306,7 +296,9 @@ void parse()
     value[ARG1] = value[ARG2] = value[STATUS] = -1;
 }
 
-void get_command(int prompt)
+namespace {
+
+void read_command(int prompt)
 {
     bitmod(FLAG_CLEAR, STATUS, MOVED);
     if (value[STATUS] == -1 && value[ARG3] == -1) {
@@ -365,8 +357,7 @@ void get_command(int prompt)
 
     // A meta word typed second comes first, and stands alone.
     if (value[STATUS] == 2 && is_meta(value[ARG2]) && !is_meta(value[ARG1])) {
-        int unused = 0;
-        special(SP_SWAP_ARGS, &unused);
+        swap_args();
         if (value[ARG2] >= BAD_WORD) {
             value[STATUS] = 1;
             value[ARG2] = NO_WORD;
@@ -378,7 +369,7 @@ void get_command(int prompt)
     const bool misunderstood =
         is_unknown(value[ARG1]) || (value[STATUS] == 2 && is_unknown(value[ARG2]));
     if (!misunderstood && value[STATUS] == 2 && is_word(value[ARG2]) && !is_word(value[ARG1]))
-        swap_words();
+        swap_args();
 
     arg1_word[WORD_SIZE - 1] = arg2_word[WORD_SIZE - 1] = '\0';
     if (value[DWARVISH]) {
@@ -423,6 +414,14 @@ void get_command(int prompt)
         value[ARG2] = NO_WORD;
     else if (value[STATUS] == BAD_SYNTAX)
         value[ARG2] = BAD_SYNTAX;
+}
+
+} // namespace
+
+int get_command(int prompt)
+{
+    read_command(prompt);
+    return loop;
 }
 
 void default_to(int mode, int where, int flag)
@@ -546,3 +545,13 @@ void parser_set_restore_name(const char* name)
 
 int parser_doall() { return value_all != 0; }
 int parser_needcmd() { return tp[tindex] == nullptr; }
+
+void swap_args()
+{
+    std::swap(value[ARG1], value[ARG2]);
+    std::swap(*bitword(ARG1), *bitword(ARG2));
+    char temp_word[WORD_SIZE];
+    std::memcpy(temp_word, arg1_word, WORD_SIZE);
+    std::memcpy(arg1_word, arg2_word, WORD_SIZE);
+    std::memcpy(arg2_word, temp_word, WORD_SIZE);
+}

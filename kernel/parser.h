@@ -58,7 +58,10 @@ extern int except_count;
 void parse();
 // Hands out the next sentence (reading a line when none is left); prompt is
 // a text said before reading, or 0.
-void get_command(int prompt);
+// Reads the next sentence into ARG1, ARG2 and STATUS; the result is loop.
+[[nodiscard]] int get_command(int prompt);
+// Exchanges ARG1 and ARG2 with their type words and spellings.
+void swap_args();
 // Chooses a default object (DEFAULT_OBJECT), or starts (ALL_FIRST) or goes on
 // with (ALL_NEXT) an iteration over the objects at where, with flag (-1 any).
 void default_to(int mode, int where, int flag);

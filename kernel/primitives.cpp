@@ -191,10 +191,11 @@ void set(int kind, int target, int srckind, int src, int32_t* lvals, int16_t* lt
     }
 }
 
-void finita()
+int finita()
 {
     quitting = 1;
     loop = 1;
+    return loop;
 }
 
 void tie(int text, int var)

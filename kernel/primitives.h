@@ -39,12 +39,14 @@ constexpr int QUIET_MOVE = 0;
 constexpr int FORCED_MOVE_CONTINUE = -1;
 constexpr int FORCED_QUIET_MOVE = -2;
 
-// moveto(dest, text, w1, ..., -wn): the last word is given negated.
+// moveto(dest, text, w1, ..., -wn): the last word is given negated. The
+// result is loop: a caller must look whether the move ended the turn.
 template <class... W>
-inline void moveto(int dest, int text, W... words)
+[[nodiscard]] inline int moveto(int dest, int text, W... words)
 {
     std::initializer_list<int> list{static_cast<int>(words)...};
     moveto_list(dest, text, list.begin(), list.size());
+    return loop;
 }
 
 // Conditions of have/isat/ishere/isnear: mode -1 none, 0 state equals v,
@@ -67,7 +69,8 @@ constexpr char FROM_LOCAL = 'l';
 void set(int kind, int target, int srckind, int src, int32_t* lvals = nullptr,
          int16_t* ltypes = nullptr);
 
-void finita();
+// Ends the game; the result is loop, which it has set.
+[[nodiscard]] int finita();
 void tie(int text, int var);
 int test(const char* name);
 void pcall(int x);

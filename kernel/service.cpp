@@ -113,17 +113,6 @@ int set_height(int* p)
     return 0;
 }
 
-void swap_args()
-{
-    if (value[STATUS] <= 1)
-        return;
-    std::swap(value[ARG1], value[ARG2]);
-    std::swap(*bitword(ARG1), *bitword(ARG2));
-    char temp_word[WORD_SIZE];
-    std::memcpy(temp_word, arg1_word, WORD_SIZE);
-    std::memcpy(arg1_word, arg2_word, WORD_SIZE);
-    std::memcpy(arg2_word, temp_word, WORD_SIZE);
-}
 
 int is_excepted(int obj)
 {
@@ -257,7 +246,8 @@ int special(int code, int* p)
         *p = memstore(SNAPSHOT_RECALL_TEMP);
         return 0;
     case SP_SWAP_ARGS:
-        swap_args();
+        if (value[STATUS] > 1)
+            swap_args();
         *p = 0;
         return 0;
     case SP_IS_EXCEPTED:

@@ -40,17 +40,15 @@ int p7()
     if (value[STATUS] == BAD_SYNTAX) {
         flush_command();
         if (anyof(868, -1))
-            CALL(procs[868]());
+            CALL(call_handler(868));
         if (anyof(AGAIN, -1)) {
-            say(SAY_END_TURN, 1493, 0);
-            return 0;
+            return say_end(1493);
         }
         if (anyof(SAY, -1)) {
             say(0, 3493, 0);
             return end_turn();
         }
-        say(SAY_END_TURN, 1451, 0);
-        return 0;
+        return say_end(1451);
     }
 
     // 2. The world dump is not offered.
@@ -101,19 +99,17 @@ int p7()
                 flush_command();
                 text = 1351;
             }
-            say(SAY_END_NAMING, text, ARG3);
-            return 0;
+            return say_end_naming(text, ARG3);
         }
         if (anyof(DROP, DIR10, -1)) {
             CALL(p291());
-            CALL(p234(NUM, 0));
+            CALL(p234(num(0)));
             default_to(ALL_FIRST, CARRIED, -1);
         } else if (anyof(TAKE, -1)) {
             if (all_of({value[HERE] == 540, !isnear(138, -1, 0)}))
                 apport(138, HERE);
             if (!bitest(STATUS, LIGHT)) {
-                say(SAY_END_KEEP, 1690, 1);
-                return 0;
+                return say_end_keep(1690, 1);
             }
             CALL(p291());
             default_to(ALL_FIRST, value[HERE], PORTABLE);
@@ -122,14 +118,13 @@ int p7()
     if (all_of({anyof(TREASURES, -1), !anyof(SAY, 812, -1)})) {
         if (anyof(DROP, DIR10, -1)) {
             CALL(p291());
-            CALL(p234(NUM, 1));
+            CALL(p234(num(1)));
             default_to(ALL_FIRST, CARRIED, TREASURE);
         } else if (anyof(TAKE, -1)) {
             CALL(p291());
             default_to(ALL_FIRST, value[HERE], TREASURE);
         } else {
-            say(SAY_END_TURN, 1302, 0);
-            return 0;
+            return say_end(1302);
         }
     }
 
@@ -144,7 +139,7 @@ int p7()
 
     // 12, 13. SAVE as either word; the empty command.
     if (anyof(SAVE, -1)) {
-        CALL(procs[SAVE]());
+        CALL(call_handler(SAVE));
         return end_turn();
     }
     if (value[STATUS] == 0)
@@ -172,7 +167,7 @@ int p7()
 
     // 15, 16.
     if (all_of({anyof(SAY, -1), !in_range(value[ARG2], 704, 722)}))
-        CALL(procs[SAY]());
+        CALL(call_handler(SAY));
     if (all_of({anyof(ALL, -1), !anyof(SAY, -1)}))
         CALL(p125());
 
@@ -182,8 +177,7 @@ int p7()
                 !in_range(value[ARG1], 723, 743)})) {
         if (a2 == SCENERY_WORD) {
             if (value[PHASE] > PH_OPENING) {
-                say(SAY_END_NAMING, 2535, ARG2);
-                return 0;
+                return say_end_naming(2535, ARG2);
             }
             say(SAY_NAMING, 2536, ARG2);
         } else {
@@ -224,7 +218,7 @@ int p7()
             else if (all_of({value[STATUS] == 2, in_range(value[ARG2], 744, 753)}))
                 let_ref(MOVE_DIR, value[ARG2]);
             if (value[MOVE_DIR] > 0)
-                CALL(p152(VAR(MOVE_DIR)));
+                CALL(p152(var(MOVE_DIR)));
         }
         if (in_range(value[HERE], 519, 538))
             CALL(p476());
@@ -237,16 +231,14 @@ int p7()
     if (value[PHASE] == PH_START_AGAIN)
         CALL(p820());
     if (is_place(value[ARG1])) {
-        say(SAY_END_TURN, value[ARG1] == value[HERE] ? 1425 : 1424, 0);
-        return 0;
+        return say_end(value[ARG1] == value[HERE] ? 1425 : 1424);
     }
     if (all_of({value[PHASE] == PH_FINAL, value[STATUS] == 2})) {
         CALL(p805());
         if (anyof(110, 1134, -1))
             CALL(p729());
         if (anyof(1134, 1135, 1039, -1)) {
-            say(SAY_END_TURN, 2006, 0);
-            return 0;
+            return say_end(2006);
         }
     }
     CALL(rows_58_to_69());
@@ -260,17 +252,15 @@ int p7()
     if (is_object(value[ARG1])) {
         let(CONTAINER, 0);
         if (value[ARG1] == LIQUID120) {
-            CALL(p321(NUM, 0));
+            CALL(p321(num(0)));
             if (all_of({value[CONTAINER] == 0, bitest(evar(HERE), LIQUID_SOURCE)}))
                 let(CONTAINER, 1);
         }
         const int liquid_here = all_of({anyof(LIQUID120, -1), value[CONTAINER] > 0});
         if (!any_of({liquid_here, isnear(value[ARG1], -1, 0)})) {
             if (bitest(value[ARG1], SEEN))
-                say(SAY_END_NAMING, 1319, ARG1);
-            else
-                say(SAY_END_TURN, 2007, 0);
-            return 0;
+                return say_end_naming(1319, ARG1);
+            return say_end(2007);
         }
     }
 
@@ -278,3 +268,5 @@ int p7()
     CALL(p39());
     return end_turn();
 }
+
+NO_HANDLERS

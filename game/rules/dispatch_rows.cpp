@@ -9,32 +9,6 @@
 #include "procs.h"
 #include "service.h"
 
-namespace {
-
-int here() { return value[HERE]; }
-int near(int object) { return isnear(object, -1, 0); }
-int words() { return value[STATUS]; }
-
-int say_end(int text)
-{
-    say(SAY_END_TURN, text, 0);
-    return 0;
-}
-
-int say_end_keep(int text, int qualifier)
-{
-    say(SAY_END_KEEP, text, qualifier);
-    return 0;
-}
-
-void swap_words()
-{
-    int unused = 0;
-    special(SP_SWAP_ARGS, &unused);
-}
-
-} // namespace
-
 int rows_1_to_3()
 {
     // 1.
@@ -42,7 +16,7 @@ int rows_1_to_3()
         return say_end(3484);
     // 2. A word of the kernel's kind typed second comes first.
     if (all_of({words() >= 2, in_range(value[ARG2], 723, 904), !in_range(value[ARG1], 723, 904)}))
-        swap_words();
+        swap_args();
     // 3.
     if (anyof(737, -1))
         return say_end(any_of({here() == 218, here() == 443}) ? 2800 : 1377);
@@ -69,7 +43,7 @@ int rows_4_to_6()
             return say_end_keep(3226, variant);
         }
         if (value[ARG1] == 300)
-            swap_words();
+            swap_args();
         value[ARG2] = 0;
         value[STATUS] = 1;
     }
@@ -109,12 +83,12 @@ int rows_8_to_42()
 {
     // 8.
     if (anyof(938, -1))
-        CALL(procs[938]());
+        CALL(call_handler(938));
     // 9.
     if (anyof(968, -1)) {
         if (anyof(LOOK, -1)) {
             if (value[ARG1] == 968)
-                swap_words();
+                swap_args();
             value[STATUS] = 1;
         } else if (anyof(GO, -1)) {
             return say_end(2668);
@@ -124,7 +98,7 @@ int rows_8_to_42()
     }
     // 10. A lone GO.
     if (all_of({words() == 1, anyof(GO, -1)}))
-        CALL(procs[GO]());
+        CALL(call_handler(GO));
     // The handlers above may have moved the player on.
     const int h = here();
     // 11.
@@ -183,7 +157,7 @@ int rows_8_to_42()
     }
     // 19. The liquid 121, with no container of it at hand.
     if (all_of({words() >= 2, value[ARG2] == LIQUID121, !anyof(812, 809, 794, -1)})) {
-        CALL(p320(NUM, 0));
+        CALL(p320(num(0)));
         if (all_of({value[CONTAINER] == 0, !near(LIQUID121)})) {
             say(SAY_NAMING, 1319, LIQUID121);
             if (near(127)) {
@@ -205,7 +179,7 @@ int rows_8_to_42()
         } else if (near(127)) {
             rewrite_word(1062, 127);
         } else {
-            CALL(p321(NUM, 0));
+            CALL(p321(num(0)));
             if (value[CONTAINER] != 0)
                 rewrite_word(1062, LIQUID120);
             else if (isnear(CONTAINER136, 0, 5))
@@ -290,8 +264,7 @@ int rows_8_to_42()
             if (value[ARG1] != CLOSE)
                 return say_end(1403);
         } else if (anyof(LOOK, -1)) {
-            say(SAY_END_NAMING, 1319, ARG2);
-            return 0;
+            return say_end_naming(1319, ARG2);
         }
     }
     // 39. The light at places 575 and 576 goes out.
@@ -439,8 +412,7 @@ int rows_58_to_69()
     if (anyof(907, 906, -1)) {
         if (bitest(95, SEEN)) {
             let_ref(OBJ_LOOP, anyof(907, -1) ? 907 : 906);
-            say(SAY_END_NAMING, have(95, 0, 2) ? 2278 : 1319, OBJ_LOOP);
-            return 0;
+            return say_end_naming(have(95, 0, 2) ? 2278 : 1319, OBJ_LOOP);
         }
         return say_end(2007);
     }
@@ -486,9 +458,11 @@ int rows_58_to_69()
             return say_end(3232);
         if (anyof(800, -1)) {
             rewrite_value(149, CONTAINER123);
-            CALL(procs[OPEN]());
+            CALL(call_handler(OPEN));
         }
         bitmod(FLAG_SET, QUESTION, SCENERY);
     }
     return 0;
 }
+
+NO_HANDLERS

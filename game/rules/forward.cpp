@@ -10,15 +10,15 @@ int p4() { return 0; }
 int p5() { return 0; }
 
 int p147() { return 0; }
-int p152(int, int) { return 0; }
+int p152(Arg) { return 0; }
 int p154() { return 0; }
-int p234(int, int) { return 0; }
+int p234(Arg) { return 0; }
 int p291() { return 0; }
-int p320(int, int) { return 0; }
-int p321(int, int) { return 0; }
+int p320(Arg) { return 0; }
+int p321(Arg) { return 0; }
 int p322()
 {
-    finita();
+    CALL(finita());
     return 0;
 }
 int p476() { return 0; }
@@ -27,13 +27,6 @@ int p771() { return 0; }
 int p805() { return 0; }
 int p820() { return 0; }
 
-// The handler of QUIT, whole already: it asks, and the input section answers.
-int p695()
-{
-    value[QUESTION] = Q_QUIT;
-    say(SAY_END_TURN, 1432, 0);
-    return 0;
-}
 
 int p33() { return 0; }
 int p223() { return 0; }
@@ -49,3 +42,18 @@ int p743() { return 0; }
 int p744() { return 0; }
 int p763() { return 0; }
 int p929() { return 0; }
+
+namespace {
+
+// The handler of QUIT, whole already: it asks, and the input section answers.
+int p695()
+{
+    value[QUESTION] = Q_QUIT;
+    return say_end(1432);
+}
+
+} // namespace
+
+HANDLERS({
+    HANDLER(QUIT, p695),
+})

@@ -270,3 +270,5 @@ int p1()
     say(0, 1274, 0);
     return 0;
 }
+
+NO_HANDLERS

@@ -43,32 +43,24 @@ int p6()
 namespace {
 
 // The reply fitted no class of its row: say so and ask again.
-int ask_again(int question_text)
+[[nodiscard]] int ask_again(int question_text)
 {
     say(0, 1268, 0);
-    say(SAY_END_TURN, question_text, 0);
-    return 0;
+    return say_end(question_text);
 }
 
 // The reply fitted no class of a row that does not ask again.
-int not_an_answer()
+[[nodiscard]] int not_an_answer()
 {
-    say(SAY_END_KEEP, 1723, 0);
-    return 0;
-}
-
-int say_end(int text)
-{
-    say(SAY_END_TURN, text, 0);
-    return 0;
+    return say_end_keep(1723, 0);
 }
 
 // The rows that offer a way on: yes moves there with its text.
-int answer_move(int place, int text)
+[[nodiscard]] int answer_move(int place, int text)
 {
     value[QUESTION] = Q_NONE;
     if (is_yes()) {
-        moveto(place, -text);
+        CALL(moveto(place, -text));
         return 0;
     }
     if (is_no_strict())
@@ -153,8 +145,7 @@ int answer_question()
             return say_end(1797);
         if (no) {
             say(SAY_KEEP_QUALIFIER, 1693, ATTACK);
-            say(SAY_END_NAMING, 1694, ARG2);
-            return 0;
+            return say_end_naming(1694, ARG2);
         }
         return not_an_answer();
     }
@@ -188,7 +179,7 @@ int answer_question()
     case Q_MORE: {
         const int yes = any_of({is_yes(), is_third()}), no = is_no();
         if (yes)
-            CALL(p510(VAR(PAGE_TEXT), VAR(PAGE_LAST)));
+            CALL(p510(var(PAGE_TEXT), var(PAGE_LAST)));
         if (no) {
             value[QUESTION] = Q_NONE;
             if (bitest(evar(HERE), VISITED))
@@ -241,16 +232,14 @@ int answer_question()
             apport(85, HERE);
             bitmod(FLAG_SET, 85, SEEN);
             value[QUESTION] = Q_NONE;
-            say(SAY_END_KEEP, 1750, irand(100) < 20 ? 1 : 0);
-            return 0;
+            return say_end_keep(1750, irand(100) < 20 ? 1 : 0);
         }
         if (no) {
             value[QUESTION] = Q_NONE;
             return say_end(1751);
         }
         say(0, 1268, 0);
-        say(SAY_END_KEEP, 1749, 1);
-        return 0;
+        return say_end_as(SAY_END_TURN, 1749, 1);
     }
 
     case Q_VERB862: {
@@ -338,8 +327,7 @@ int answer_question()
                 CALL(moveto(443, FORCED_MOVE_CONTINUE));
                 CALL(p154());
             } else if (value[POINTER] == 8) {
-                say(SAY_END_KEEP, 2294, DIR1);
-                return 0;
+                return say_end_keep(2294, DIR1);
             } else {
                 bitmod(FLAG_CLEAR, evar(HERE), HINTABLE);
                 CALL(moveto(445, -2210));
@@ -403,7 +391,7 @@ int answer_question()
             say(0, 1652, 0);
         say(0, 1653, 0);
         say(0, 1266, 0);
-        finita();
+        CALL(finita());
         return 0;
 
     case Q_RESTORE_FAILED: {
@@ -439,7 +427,7 @@ int answer_question()
             // The reply, read literally, names the saved game.
             int unused = 0;
             special(SP_COPY_ARG1, &unused);
-            CALL(procs[RESTORE]());
+            CALL(call_handler(RESTORE));
         }
         return 0;
 
@@ -466,7 +454,7 @@ int answer_question()
         const int yes = is_yes_only(), no = is_no_strict();
         if (yes) {
             bitmod(FLAG_SET, EVENT_FLAGS, 12);
-            CALL(procs[806]());
+            CALL(call_handler(806));
         }
         if (no)
             return say_end(1554);
@@ -499,7 +487,7 @@ int answer_question()
             input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
             if (anyof(777, -1))
                 return end_turn();
-            CALL(procs[UNDO]());
+            CALL(call_handler(UNDO));
         }
         if (no)
             return say_end(2319);
@@ -526,3 +514,5 @@ int answer_question()
         return 0;
     }
 }
+
+NO_HANDLERS

@@ -11,18 +11,14 @@ int pointer_free_here() { return bitest(evar(HERE), NO_POINTER_CHECK); }
 int scenery() { return bitest(QUESTION, SCENERY); }
 int scenery_alt() { return bitest(QUESTION, SCENERY_ALT); }
 
-int say_end(int text)
-{
-    say(SAY_END_TURN, text, 0);
-    return 0;
-}
+[[nodiscard]] int p364();
+[[nodiscard]] int p550(Arg object, Arg word);
 
 // The player named a verb alone: ask what it should act on.
 int ask_object(int text, int qualifier)
 {
     bitmod(FLAG_SET, STATUS, WANTS_OBJECT);
-    say(SAY_END_NAMING, text, qualifier);
-    return 0;
+    return say_end_naming(text, qualifier);
 }
 
 // A one-word command that nothing else answered.
@@ -31,8 +27,7 @@ int one_word_reply()
     const int a1 = value[ARG1];
     if (isnear(a1, -1, 0)) {
         if (bitest(a1, CREATURE)) {
-            say(SAY_END_NAMING, 1772, ARG1);
-            return 0;
+            return say_end_naming(1772, ARG1);
         }
         return ask_object(1507, ARG1);
     }
@@ -43,11 +38,9 @@ int one_word_reply()
     if (in_range(a1, 887, 903))
         return say_end(1424);
     if (all_of({in_range(a1, 904, 1128), !scenery(), !scenery_alt()})) {
-        say(SAY_END_NAMING, 1319, ARG1);
-        return 0;
+        return say_end_naming(1319, ARG1);
     }
-    say(SAY_END_NAMING, 1349, ARG1);
-    return 0;
+    return say_end_naming(1349, ARG1);
 }
 
 // A verb and an object that nothing else answered.
@@ -61,34 +54,28 @@ int object_reply()
     bool general = false;
     if (anyof(TREASURES, -1)) {
         if (anyof(TAKE, -1)) {
-            say(SAY_END_KEEP, 2679, 0);
-            return 0;
+            return say_end_keep(2679, 0);
         }
         if (anyof(DROP, -1)) {
-            say(SAY_END_KEEP, 2679, 1);
-            return 0;
+            return say_end_keep(2679, 1);
         }
         general = true;
     }
-    if (!general && anyof(ALL, -1)) {
+    if (all_of({!general, anyof(ALL, -1)})) {
         if (anyof(TAKE, -1)) {
-            say(SAY_END_KEEP, 2682, 0);
-            return 0;
+            return say_end_keep(2682, 0);
         }
         if (anyof(DROP, -1)) {
-            say(SAY_END_KEEP, 2682, 1);
-            return 0;
+            return say_end_keep(2682, 1);
         }
     }
     const int a2 = value[ARG2];
     if (any_of({isnear(a2, -1, 0), scenery_alt()})) {
         say(SAY_NAMING, 1997, ARG1);
-        say(SAY_END_NAMING, 1998, ARG2);
-        return 0;
+        return say_end_naming(1998, ARG2);
     }
     if (any_of({bitest(a2, SEEN), bitest(a2, UNLISTED), bitest(a2, CREATURE), anyof(13, -1)})) {
-        say(SAY_END_NAMING, 1319, ARG2);
-        return 0;
+        return say_end_naming(1319, ARG2);
     }
     return say_end(1493);
 }
@@ -117,8 +104,7 @@ int word_reply()
     }
     // ARG2 in 1129..1138.
     if (all_of({anyof(1136, -1), !all_of({calm_here(), !pointer_free_here()})})) {
-        say(SAY_END_KEEP, 1319, 1136);
-        return 0;
+        return say_end_keep(1319, 1136);
     }
     CALL(p364());
     say(SAY_NAMING, 1997, ARG1);
@@ -148,8 +134,7 @@ int p39()
             variant = 0;
         else if (anyof(1099, -1))
             variant = 1;
-        say(SAY_END_KEEP, 3443, variant);
-        return 0;
+        return say_end_keep(3443, variant);
     }
     // 4 to 6.
     if (anyof(928, -1))
@@ -166,12 +151,10 @@ int p39()
         if (anyof(848, -1))
             return say_end(3456);
         if (anyof(LOOK, -1)) {
-            say(SAY_END_KEEP, 2033, 936);
-            return 0;
+            return say_end_keep(2033, 936);
         }
         if (anyof(ATTACK, 784, 785, -1)) {
-            say(SAY_END_KEEP, 3455, 889);
-            return 0;
+            return say_end_keep(3455, 889);
         }
         return say_end(1403);
     }
@@ -185,8 +168,7 @@ int p39()
         if (value[STATUS] == 1)
             return ask_object(1507, ARG1);
         if (anyof(TAKE, -1)) {
-            say(SAY_END_KEEP, 1849, 954);
-            return 0;
+            return say_end_keep(1849, 954);
         }
         if (anyof(LOOK, -1)) {
             if (isnear(33, -1, 0)) {
@@ -214,8 +196,7 @@ int p39()
     // 13.
     if (anyof(992, 988, -1)) {
         if (calm_here()) {
-            say(SAY_END_NAMING, 1849, value[STATUS] == 1 ? ARG1 : ARG2);
-            return 0;
+            return say_end_naming(1849, value[STATUS] == 1 ? ARG1 : ARG2);
         }
         return say_end(2931);
     }
@@ -239,8 +220,7 @@ int p39()
         return say_end(1403);
     // 18 to 21.
     if (anyof(1027, -1)) {
-        say(SAY_END_NAMING, 2970, value[ARG1] == 1027 ? ARG1 : ARG2);
-        return 0;
+        return say_end_naming(2970, value[ARG1] == 1027 ? ARG1 : ARG2);
     }
     if (anyof(994, 995, -1))
         return say_end(3486);
@@ -251,12 +231,10 @@ int p39()
     // 22.
     if (scenery()) {
         if (anyof(922, -1)) {
-            say(SAY_END_KEEP, 2380, 922);
-            return 0;
+            return say_end_keep(2380, 922);
         }
         if (anyof(89, -1)) {
-            say(SAY_END_NAMING, 2380, 89);
-            return 0;
+            return say_end_naming(2380, 89);
         }
     }
     // 23.
@@ -265,12 +243,10 @@ int p39()
     // 24.
     if (all_of({anyof(LOOK, -1), calm_here()})) {
         if (anyof(1052, -1)) {
-            say(SAY_END_KEEP, 3139, 1052);
-            return 0;
+            return say_end_keep(3139, 1052);
         }
         if (all_of({anyof(1051, -1), !pointer_free_here()})) {
-            say(SAY_END_KEEP, 3139, 1051);
-            return 0;
+            return say_end_keep(3139, 1051);
         }
     }
     // 25 to 29.
@@ -280,12 +256,10 @@ int p39()
     if (all_of({value[STATUS] == 2, is_object(a2)}))
         return object_reply();
     if (all_of({is_place(a2), anyof(547, -1)})) {
-        say(SAY_END_NAMING, 1319, ARG2);
-        return 0;
+        return say_end_naming(1319, ARG2);
     }
     if (a2 == 781) {
-        say(SAY_END_KEEP, 3201, 781);
-        return 0;
+        return say_end_keep(3201, 781);
     }
     if (in_range(a2, 904, 1138))
         return word_reply();
@@ -293,6 +267,8 @@ int p39()
     say(0, 1493, 0);
     return end_turn();
 }
+
+namespace {
 
 int p364()
 {
@@ -302,8 +278,7 @@ int p364()
         return say_end(3320);
     if (scenery()) {
         if (anyof(TAKE, -1)) {
-            say(SAY_END_NAMING, 3065, ARG2);
-            return 0;
+            return say_end_naming(3065, ARG2);
         }
         if (anyof(807, 808, -1))
             return say_end(1329);
@@ -315,15 +290,15 @@ int p364()
         // The game's choice of wording decides which word comes first.
         if (value[3313] == 0) {
             say(SAY_NAMING, 3313, ARG2);
-            say(SAY_END_NAMING, 3314, ARG1);
-        } else {
-            say(SAY_NAMING, 3313, ARG1);
-            say(SAY_END_NAMING, 3314, ARG2);
+            return say_end_naming(3314, ARG1);
         }
-        return 0;
+        say(SAY_NAMING, 3313, ARG1);
+        return say_end_naming(3314, ARG2);
     }
     return 0;
 }
+
+} // namespace
 
 int p397()
 {
@@ -333,8 +308,7 @@ int p397()
             return ask_object(1507, LIQUID121);
         return say_end(1403);
     }
-    say(SAY_END_NAMING, 1319, LIQUID121);
-    return 0;
+    return say_end_naming(1319, LIQUID121);
 }
 
 int p398()
@@ -346,16 +320,14 @@ int p398()
             return ask_object(1507, ARG1);
         return say_end(1403);
     }
-    say(SAY_END_NAMING, 1319, LIQUID120);
-    return 0;
+    return say_end_naming(1319, LIQUID120);
 }
 
-int p625(int t0, int v0)
+int p625(Arg a0)
 {
-    Frame<1> f{t0, v0};
+    Frame<1> f{a0};
     if (lbitest(0, IS_OBJECT, f.val, f.type)) {
-        say(SAY_END_KEEP, ishere(f.val[0], -1, 0) ? 3463 : 1513, f.val[0]);
-        return 0;
+        return say_end_keep(ishere(f.val[0], -1, 0) ? 3463 : 1513, f.val[0]);
     }
     return say_end(1403);
 }
@@ -381,8 +353,7 @@ int p331()
         let_ref(NO_EFFECT_TEXT, EMPTY_TEXT);
         return say_end(1562);
     }
-    say(SAY_END_VARIABLE, NO_EFFECT_TEXT, 0);
-    return 0;
+    return say_end_variable(NO_EFFECT_TEXT);
 }
 
 int p221() { return say_end(1283); }
@@ -390,29 +361,25 @@ int p221() { return say_end(1283); }
 int p184()
 {
     const int h = value[HERE];
-    say(SAY_END_NAMING, any_of({h == 206, h == 432, h == 449, h == 502}) ? 1849 : 1330, 206);
-    return 0;
+    return say_end_naming(any_of({h == 206, h == 432, h == 449, h == 502}) ? 1849 : 1330, 206);
 }
 
 int p854()
 {
     if (!isnear(126, -1, 0)) {
         if (bitest(126, SEEN)) {
-            say(SAY_END_NAMING, 1319, 126);
-            return 0;
+            return say_end_naming(1319, 126);
         }
         return say_end(1493);
     }
     if (all_of({anyof(TAKE, -1), have(126, -1, 0)})) {
-        say(SAY_END_NAMING, 1314, 126);
-        return 0;
+        return say_end_naming(1314, 126);
     }
     if (all_of({anyof(DROP, THROW, -1), !have(126, -1, 0)})) {
-        CALL(p625(REF, 126));
+        CALL(p625(ref(126)));
         return 0;
     }
-    say(SAY_END_NAMING, 2585, ARG1);
-    return 0;
+    return say_end_naming(2585, ARG1);
 }
 
 int p125()
@@ -424,8 +391,7 @@ int p125()
     if (anyof(851, -1))
         return say_end(2168);
     say(SAY_NAMING, 1982, ARG1);
-    say(SAY_END_NAMING, 1983, ARG2);
-    return 0;
+    return say_end_naming(1983, ARG2);
 }
 
 namespace {
@@ -447,7 +413,7 @@ constexpr WordObject WORD_OBJECTS[] = {
 int p222()
 {
     for (const WordObject& pair : WORD_OBJECTS)
-        CALL(p550(REF, pair.object, REF, pair.word));
+        CALL(p550(ref(pair.object), ref(pair.word)));
     if (all_of({any_of({isnear(52, -1, 0), isnear(161, -1, 0)}), !isnear(98, -1, 0),
                 !isnear(8, -1, 0), anyof(1082, 961, 1102, -1)})) {
         if (anyof(LOOK, -1))
@@ -457,15 +423,19 @@ int p222()
     return 0;
 }
 
-int p550(int t0, int v0, int t1, int v1)
+namespace {
+
+int p550(Arg a0, Arg a1)
 {
-    Frame<2> f{t0, v0, t1, v1};
+    Frame<2> f{a0, a1};
     const int object = f.val[0];
     const int word = f.val[1];
     if (all_of({anyof(word, -1), isnear(object, -1, 0)}))
         rewrite_word(word, object);
     return 0;
 }
+
+} // namespace
 
 int p754()
 {
@@ -485,12 +455,14 @@ int p754()
     return 0;
 }
 
-int p185(int t0, int v0)
+int p185(Arg a0)
 {
-    Frame<1> f{t0, v0};
+    Frame<1> f{a0};
     if (all_of({anyof(READ, -1), value[STATUS] == 1})) {
         set(TO_VARIABLE, ARG2, FROM_LOCAL, 0, f.val, f.type);
         value[STATUS] = 2;
     }
     return 0;
 }
+
+NO_HANDLERS

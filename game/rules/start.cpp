@@ -29,8 +29,7 @@ int p765()
     let_var(THERE, HERE);
     say(0, 1266, 0);
     value[QUESTION] = Q_OPENING;
-    say(SAY_END_TURN, 1273, 0);
-    return 0;
+    return say_end(1273);
 }
 
 // Says how many saved games there are and names them.
@@ -46,20 +45,18 @@ int p928()
     }
     say(SAY_KEEP_QUALIFIER, 3380, count);
     if (count == 0) {
-        if (asking) {
-            say(0, 3568, 0);
-            return 0;
-        }
-        say(SAY_END_TURN, 1266, 0);
-        return 0;
+        if (!asking)
+            return say_end(1266);
+        say(0, 3568, 0);
     }
-    int listed = count;
-    special(SP_LIST_SAVES, &listed);
+    if (count > 0) {
+        int listed = count;
+        special(SP_LIST_SAVES, &listed);
+    }
     if (!asking) {
         value[QUESTION] = Q_SAVED_GAMES;
         value[STATUS] = LITERAL_REPLY;
-        say(SAY_END_TURN, 1552, count);
-        return 0;
+        return say_end_as(SAY_END_TURN, 1552, count);
     }
     say(0, 1266, 0);
     return 0;
@@ -101,8 +98,7 @@ int p717()
     // Arrive afresh, so that the next turn describes the place in full.
     CALL(moveto(value[HERE], FORCED_MOVE_CONTINUE));
     bitmod(FLAG_CLEAR, evar(HERE), VISITED);
-    say(SAY_END_TURN, 1266, 0);
-    return 0;
+    return say_end(1266);
 }
 
 namespace {
@@ -157,9 +153,9 @@ int p850()
 int p938() { return 0; }
 
 // Shows one page of a run of texts; the next page comes with the answer.
-int p510(int t0, int v0, int t1, int v1)
+int p510(Arg a0, Arg a1)
 {
-    Frame<2> f{t0, v0, t1, v1};
+    Frame<2> f{a0, a1};
     set(TO_VARIABLE, PAGE_TEXT, FROM_LOCAL, 0, f.val, f.type);
     set(TO_VARIABLE, PAGE_LAST, FROM_LOCAL, 1, f.val, f.type);
     say(SAY_VARIABLE, PAGE_TEXT, 0);
@@ -169,8 +165,7 @@ int p510(int t0, int v0, int t1, int v1)
         return end_turn();
     }
     value[QUESTION] = Q_MORE;
-    say(SAY_END_TURN, 1431, 0);
-    return 0;
+    return say_end(1431);
 }
 
 namespace {
@@ -231,8 +226,7 @@ int p776()
 {
     if (is_no()) {
         value[QUESTION] = Q_NONE;
-        say(SAY_END_TURN, 1871, 0);
-        return 0;
+        return say_end(1871);
     }
     voc(0, 0, 0, 1944);
     for (const HelpEntry& e : HELP_WORDS)
@@ -241,6 +235,7 @@ int p776()
     if (value[QUESTION] == Q_NONE)
         return end_turn();
     value[QUESTION] = Q_HELP_MORE;
-    say(SAY_END_TURN, 1431, 0);
-    return 0;
+    return say_end(1431);
 }
+
+NO_HANDLERS

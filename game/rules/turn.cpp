@@ -4,6 +4,19 @@
 #include "procs.h"
 #include "service.h"
 
+namespace {
+
+// The dispatch section always ends the turn, so this one is never reached.
+int p8()
+{
+    if (anyof(1009, 924, -1)) {
+        return say_end(2007);
+    }
+    return 0;
+}
+
+} // namespace
+
 // One turn: the sections in order, up to the first that ends the turn. The
 // world's events thus run before the command is read, and a move made by a
 // command is followed up at the start of the next turn.
@@ -26,7 +39,7 @@ int p3()
     if (value[STATUS] == -1) {
         value[STATUS] = 2;
         say(SAY_NAMING, 3205, ARG2);
-        CALL(procs[RESTORE]());
+        CALL(call_handler(RESTORE));
     }
 
     if (any_of({value[PHASE] > PH_OPENING, value[QUESTION] > 0}))
@@ -42,19 +55,11 @@ int p3()
     if (saves > 0) {
         value[STATUS] = LITERAL_REPLY;
         value[QUESTION] = Q_SAVED_GAMES;
-        say(SAY_END_TURN, 1270, 0);
-        return 0;
+        return say_end(1270);
     }
     CALL(p765());
     return 0;
 }
 
-// The dispatch section always ends the turn, so this one is never reached.
-int p8()
-{
-    if (anyof(1009, 924, -1)) {
-        say(SAY_END_TURN, 2007, 0);
-        return 0;
-    }
-    return 0;
-}
+
+NO_HANDLERS

@@ -117,7 +117,7 @@ TEST_F(AnswersTest, EveryRow)
             empty_reply();
         else
             command(row.word1, row.word2);
-        answer_question();
+        run(answer_question());
         const std::string where = "question " + std::to_string(row.question) + ", reply " +
                                   std::to_string(row.word1);
         EXPECT_EQ(said_refnos(), row.said) << where;
@@ -132,14 +132,14 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     value[QUESTION] = Q_RESCUE_START;
     let_ref(TELEPORT_TEXT, 1500);
     command(YES);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(value[HERE], START_PLACE);
     EXPECT_EQ(value[PENALTY], 10);
 
     playing_at(300);
     value[QUESTION] = Q_REST;
     command(YES);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(draw_count(), 1);
     EXPECT_EQ(saids[0].flags, SAY_END_KEEP);
     EXPECT_EQ(saids[0].qualifier, draws[0].result < 20 ? 1 : 0);
@@ -147,10 +147,20 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     EXPECT_TRUE(bitest(85, SEEN));
     EXPECT_TRUE(bitest(EVENT_FLAGS, 10));
 
+    // Any other reply asks again, with the question's second wording chosen
+    // by its qualifier alone.
+    playing_at(300);
+    value[QUESTION] = Q_REST;
+    command(TAKE, 50);
+    run(answer_question());
+    ASSERT_EQ(said_refnos(), (std::vector<int>{1268, 1749}));
+    EXPECT_EQ(saids[1].flags, SAY_END_TURN);
+    EXPECT_EQ(saids[1].qualifier, 1);
+
     playing_at(300);
     value[QUESTION] = Q_VERB865;
     command(YES);
-    answer_question();
+    run(answer_question());
     for (int p = 227; p <= 252; ++p)
         EXPECT_EQ(value[p], 1);
 
@@ -158,7 +168,7 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     bitmod(FLAG_SET, 444, HINTABLE);
     value[QUESTION] = Q_AT_P444;
     command(YES);
-    answer_question();
+    run(answer_question());
     EXPECT_FALSE(bitest(444, HINTABLE));
     EXPECT_EQ(value[HERE], 445);
 
@@ -166,7 +176,7 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     value[POINTER] = 8;
     value[QUESTION] = Q_AT_P444;
     command(YES);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(said_refnos(), std::vector<int>{2294});
     EXPECT_EQ(saids[0].qualifier, DIR1);
     EXPECT_EQ(value[HERE], 444);
@@ -174,7 +184,7 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     playing_at(300);
     value[QUESTION] = Q_VERB796;
     command(YES);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(location[84], LIMBO);
     EXPECT_TRUE(bitest(300, SPILL_MARK));
 
@@ -183,7 +193,7 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     value[PHASE] = PH_OPENING;
     bitmod(FLAG_SET, QUESTION, FROM_PROLOGUE);
     command(NO);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(said_refnos(), std::vector<int>{1873});
     EXPECT_EQ(value[PHASE], PH_PLAY);
     EXPECT_TRUE(bitest(STATUS, MOVED));
@@ -202,7 +212,7 @@ TEST_F(AnswersTest, TheWinningScoreChoosesTheClosingText)
         value[RESULT] = c.result;
         value[QUESTION] = Q_WON2;
         command(YES);
-        answer_question();
+        run(answer_question());
         EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.score;
         EXPECT_TRUE(quitting);
     }

@@ -57,7 +57,7 @@ TEST_F(ConventionsTest, ReferenceArgumentsStayReferences)
     bare_world(1);
     bitmod(FLAG_SET, 42, SEEN);
     let_ref(OBJ_LOOP, 42);
-    Frame<2> f{VAR(OBJ_LOOP), NUM, 42};
+    Frame<2> f{var(OBJ_LOOP), num(42)};
     EXPECT_EQ(f.type[0], -1);
     EXPECT_EQ(lbitest(0, SEEN, f.val, f.type), 1);  // the entity's flag
     EXPECT_EQ(lbitest(1, SEEN, f.val, f.type), 0);  // a plain number's own bits
@@ -72,11 +72,11 @@ TEST_F(ConventionsTest, HandlersOutsideTheTableAreNotCalled)
 {
     // A verdict left in a word variable goes to the kernel's diagnostic.
     testing::internal::CaptureStderr();
-    call_handler(BAD_WORD);
+    run(call_handler(BAD_WORD));
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("bad word"), std::string::npos);
     // An object without code of its own runs the no-op handler.
-    call_handler(50);
+    run(call_handler(50));
     EXPECT_FALSE(ended());
 }
 
@@ -86,7 +86,7 @@ TEST_F(ConventionsTest, HandlerTable)
     for (int refno : {0, 1, 2, 3, 50, 194, 265, 317, 673, 674, 677, 699, LIMBO, CARRIED, 704,
                       722, 723, 1143})
         EXPECT_EQ(procs[refno], p0) << "refno " << refno;
-    EXPECT_EQ(procs[QUIT], p695);
+    EXPECT_NE(procs[QUIT], p0);
     EXPECT_EQ(game_init, p1);
     EXPECT_EQ(game_repeat, p2);
 }

@@ -64,7 +64,7 @@ TEST_F(DispatchTest, PlaceThenVerbThenTheDefaultReply)
     procs[TAKE] = verb_handler;
     put(50, 300);
     command(TAKE, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(trail, "place verb ");
     // Nothing claimed the command: the catch-all reply answers it.
     EXPECT_EQ(said_refnos(), (std::vector<int>{1997, 1998}));
@@ -77,7 +77,7 @@ TEST_F(DispatchTest, APlaceHandlerThatEndsTheTurnStopsTheDispatch)
     procs[TAKE] = verb_handler;
     place_ends = true;
     command(TAKE, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(trail, "place ");
     EXPECT_TRUE(saids.empty());
 }
@@ -87,12 +87,12 @@ TEST_F(DispatchTest, SayWithoutAMagicWordSkipsThePlace)
     procs[300] = place_handler;
     procs[SAY] = say_handler;
     command(SAY, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(trail, "say say ");
     // With a magic word the place comes first.
     trail.clear();
     command(SAY, 710);
-    p7();
+    run(p7());
     EXPECT_EQ(trail, "place say ");
 }
 
@@ -101,7 +101,7 @@ TEST_F(DispatchTest, SaveAndRestoreGoStraightToTheirHandlers)
     procs[300] = place_handler;
     procs[RESTORE] = restore_handler;
     command(RESTORE, BAD_WORD);
-    p7();
+    run(p7());
     EXPECT_EQ(trail, "restore ");
     EXPECT_TRUE(ended());
     EXPECT_TRUE(saids.empty());
@@ -117,7 +117,7 @@ TEST_F(DispatchTest, BadSyntax)
         command(c.word1, 50);
         value[STATUS] = BAD_SYNTAX;
         value[ARG2] = BAD_SYNTAX;
-        p7();
+        run(p7());
         EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.word1;
         EXPECT_TRUE(ended());
     }
@@ -140,7 +140,7 @@ TEST_F(DispatchTest, VerdictsInTheFirstWord)
         playing_at(300);
         bitmod(FLAG_SET, STATUS, BADWORD_HINT);
         command(c.verdict, c.word2);
-        p7();
+        run(p7());
         std::vector<int> expected = c.said;
         if (c.draws == 1)
             expected[0] = draws[0].result < 33 ? 1350 : 1349;
@@ -153,7 +153,7 @@ TEST_F(DispatchTest, VerdictsInTheFirstWord)
     // The hint comes once.
     bitmod(FLAG_CLEAR, STATUS, BADWORD_HINT);
     command(BAD_WORD);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1350});
 }
 
@@ -175,7 +175,7 @@ TEST_F(DispatchTest, VerdictsInTheSecondWord)
         value[PHASE] = c.phase;
         bitmod(FLAG_SET, STATUS, BADWORD_HINT);
         command(TAKE, c.verdict);
-        p7();
+        run(p7());
         EXPECT_EQ(said_refnos(), c.said) << c.verdict;
         EXPECT_EQ(saids[0].qualifier, ARG2);
         EXPECT_TRUE(ended());
@@ -183,7 +183,7 @@ TEST_F(DispatchTest, VerdictsInTheSecondWord)
     // After a meta word the verdict is left to the word's handler.
     procs[SAVE] = verb_handler;
     command(SAVE, BAD_WORD);
-    p7();
+    run(p7());
     EXPECT_EQ(trail, "verb ");
     EXPECT_TRUE(saids.empty());
 }
@@ -193,7 +193,7 @@ TEST_F(DispatchTest, TheWorldDumpWordIsDropped)
     std::strcpy(orig2, "dumpdata");
     procs[TAKE] = verb_handler;
     command(TAKE, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(value[ARG2], 0);
     EXPECT_EQ(trail, "verb ");
 }
@@ -201,7 +201,7 @@ TEST_F(DispatchTest, TheWorldDumpWordIsDropped)
 TEST_F(DispatchTest, AnEmptyCommandEndsSilently)
 {
     empty_reply();
-    p7();
+    run(p7());
     EXPECT_TRUE(ended());
     EXPECT_TRUE(saids.empty());
 }
@@ -210,10 +210,10 @@ TEST_F(DispatchTest, APlaceWordFirst)
 {
     playing_at(310);
     command(310);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1425});
     command(311);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1424});
 }
 
@@ -221,11 +221,11 @@ TEST_F(DispatchTest, AnObjectWordNothingAnswered)
 {
     put(50, 400);
     command(50);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{2007});
     bitmod(FLAG_SET, 50, SEEN);
     command(50);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1319});
     EXPECT_EQ(saids[0].flags, SAY_END_NAMING);
     EXPECT_EQ(saids[0].qualifier, ARG1);
@@ -234,7 +234,7 @@ TEST_F(DispatchTest, AnObjectWordNothingAnswered)
 TEST_F(DispatchTest, TakingAllInTheDark)
 {
     command(TAKE, ALL);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1690});
     EXPECT_EQ(saids[0].qualifier, 1);
     EXPECT_TRUE(ended());
@@ -246,13 +246,13 @@ TEST_F(DispatchTest, OneWordTakeChoosesTheOnlyObjectHere)
     put(50, 300);
     bitmod(FLAG_SET, 50, PORTABLE);
     command(TAKE);
-    p7();
+    run(p7());
     EXPECT_EQ(value[ARG2], 50);
     EXPECT_EQ(value[STATUS], 2);
     put(51, 300);
     bitmod(FLAG_SET, 51, PORTABLE);
     command(TAKE);
-    p7();
+    run(p7());
     EXPECT_EQ(value[ARG2], AMBIGUOUS_WORD);
 }
 
@@ -260,10 +260,10 @@ TEST_F(DispatchTest, ThePronoun)
 {
     procs[TAKE] = verb_handler;
     command(TAKE, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(value[IT], 50);
     command(DROP, IT);
-    p7();
+    run(p7());
     EXPECT_EQ(value[ARG2], 50);
     EXPECT_EQ(value[IT_BEFORE], 50);
 }
@@ -275,14 +275,14 @@ TEST_F(DispatchTest, SettingsForThePlaceHandler)
     bitmod(FLAG_SET, 300, CALM);
     put(POINTER, CARRIED);
     command(DIR3);
-    p7();
+    run(p7());
     EXPECT_EQ(seen_drop_place, 300);
     EXPECT_EQ(seen_drop_text, 0);
     EXPECT_EQ(seen_move_dir, DIR3);
     // Not where the pointer is left alone.
     bitmod(FLAG_SET, 300, NO_POINTER_CHECK);
     command(DIR3);
-    p7();
+    run(p7());
     EXPECT_EQ(seen_move_dir, 0);
 }
 
@@ -290,22 +290,22 @@ TEST_F(DispatchTest, CountersOfTheCommand)
 {
     value[SEQUENCE_STEP] = 3;
     command(717);
-    p7();
+    run(p7());
     EXPECT_EQ(value[SEQUENCE_STEP], 2);
     command(TAKE, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(value[SEQUENCE_STEP], -1);
     value[TURNS] = 20;
     bitmod(FLAG_SET, STATUS, BADWORD_HINT);
     command(TAKE, 50);
-    p7();
+    run(p7());
     EXPECT_FALSE(bitest(STATUS, BADWORD_HINT));
 }
 
 TEST_F(DispatchTest, QuitAsksFirst)
 {
     command(QUIT);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1432});
     EXPECT_EQ(value[QUESTION], Q_QUIT);
     EXPECT_TRUE(ended());
@@ -318,29 +318,29 @@ TEST_F(DispatchTest, TheFixedRowsRewriteAndAnswer)
     procs[TAKE] = verb_handler;
     // Row 15: AGAIN with a second word acts as DROP on that word.
     command(AGAIN, 50);
-    p7();
+    run(p7());
     EXPECT_EQ(value[ARG1], DROP);
     // Row 5: with the place word 300 the other word stands alone.
     command(TAKE, 300);
-    p7();
+    run(p7());
     EXPECT_EQ(value[STATUS], 1);
     EXPECT_EQ(value[ARG1], TAKE);
     // Row 5 alone, at a calm place without the pointer check: variant 2.
     bitmod(FLAG_SET, 300, CALM);
     command(300);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{3226});
     EXPECT_EQ(saids[0].qualifier, 2);
     // Row 29 applies at 651..663 even when object 100 is carried.
     playing_at(655);
     put(100, CARRIED);
     command(DROP, 100);
-    p7();
+    run(p7());
     EXPECT_EQ(value[ARG2], 978);
     // Row 18: looking in the dark draws once.
     playing_at(400);
     command(LOOK);
-    p7();
+    run(p7());
     EXPECT_EQ(draw_count(), 1);
     EXPECT_EQ(said_refnos(), std::vector<int>{draws[0].result < 5 ? 2388 : 1325});
 }
@@ -350,11 +350,11 @@ TEST_F(DispatchTest, ThePinIsNamedTwiceBeforeTheBroochTakesIt)
     procs[TAKE] = verb_handler;
     put(147, 300);
     command(TAKE, 959);
-    p7();
+    run(p7());
     EXPECT_EQ(said_refnos(), std::vector<int>{1384});
     EXPECT_EQ(trail, "");
     command(TAKE, 959);
-    p7();
+    run(p7());
     EXPECT_TRUE(said(1384));
     EXPECT_EQ(value[ARG2], 147);
     EXPECT_EQ(trail, "verb ");

@@ -124,7 +124,7 @@ void GameTest::bare_world(int seed)
 void GameTest::new_game(int seed)
 {
     bare_world(seed);
-    p1();
+    run(p1());
     loop = 0;
     forget();
 }

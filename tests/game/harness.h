@@ -14,6 +14,10 @@
 #include "proc.h"
 #include "procs.h"
 
+// Runs a procedure in a test, where its result does not matter: the test
+// looks at what it said and whether the turn ended.
+inline void run(int) {}
+
 struct Said {
     int refno;
     int flags;

@@ -28,7 +28,7 @@ protected:
 TEST_F(InitTest, DrawsThirteenTimesInOrderWithTheUnusedOnes)
 {
     bare_world(4242);
-    p1();
+    run(p1());
     ASSERT_EQ(draw_count(), 5 + 192 + 7);
     const int first[] = {151, 16, 201, 41, 4};
     for (int i = 0; i < 5; ++i)
@@ -56,7 +56,7 @@ TEST_F(InitTest, DrawsThirteenTimesInOrderWithTheUnusedOnes)
 TEST_F(InitTest, EndStateFromAFixedSeed)
 {
     bare_world(1);
-    p1();
+    run(p1());
     // From seed 1 the first draws are 78, 6150, 26151, 30289, 28875 in the
     // generator; the variables take their ranges' shares of them.
     EXPECT_EQ(value[AMBIENT_TIMER], 150 + 78 % 151);
@@ -67,7 +67,7 @@ TEST_F(InitTest, EndStateFromAFixedSeed)
     // The same seed gives the same world, byte for byte.
     std::vector<unsigned char> first(IMAGE, IMAGE + IMAGE_SIZE);
     bare_world(1);
-    p1();
+    run(p1());
     EXPECT_EQ(std::memcmp(first.data(), IMAGE, IMAGE_SIZE), 0);
 }
 
@@ -198,7 +198,7 @@ TEST_F(InitTest, Locations)
 TEST_F(InitTest, SaysOnlyTheOpeningTextAndLeavesTheTurnRunning)
 {
     bare_world(2);
-    p1();
+    run(p1());
     ASSERT_EQ(saids.size(), 1u);
     EXPECT_EQ(saids[0].refno, 1274);
     EXPECT_EQ(saids[0].flags, 0);
@@ -209,7 +209,7 @@ TEST_F(InitTest, SaysOnlyTheOpeningTextAndLeavesTheTurnRunning)
 TEST_F(InitTest, SeedsTheGameTextsWithoutDrawing)
 {
     bare_world(2);
-    p697();
+    run(p697());
     EXPECT_EQ(draw_count(), 0);
     EXPECT_GE(value[1377], 0);
     EXPECT_LT(value[1377], 10);

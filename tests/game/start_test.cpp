@@ -25,7 +25,7 @@ using StartTest = GameTest;
 TEST_F(StartTest, SeededTextsHaveTheirVariantsAndDrawFromTheClockOnly)
 {
     bare_world(5);
-    p697();
+    run(p697());
     EXPECT_EQ(draw_count(), 0);
     for (const auto& [text, n] : SEEDED) {
         EXPECT_GE(value[text], 0) << text;
@@ -42,7 +42,7 @@ TEST_F(StartTest, SeededTextsHaveTheirVariantsAndDrawFromTheClockOnly)
 TEST_F(StartTest, TiesFollowTheirEntities)
 {
     bare_world(5);
-    p850();
+    run(p850());
     EXPECT_EQ(value[1505], 45);
     EXPECT_EQ(value[2782], BONUS_STATE);
     EXPECT_EQ(value[2790], 2789);
@@ -55,7 +55,7 @@ TEST_F(StartTest, TiesFollowTheirEntities)
 TEST_F(StartTest, ThePagerShowsOnePageATurn)
 {
     playing_at(300);
-    p510(REF, 1427, REF, 1428);
+    run(p510(ref(1427), ref(1428)));
     EXPECT_EQ(saids[0].refno, PAGE_TEXT);
     EXPECT_EQ(value[PAGE_TEXT], 1428);
     EXPECT_EQ(typeword(PAGE_TEXT), -1);
@@ -64,13 +64,13 @@ TEST_F(StartTest, ThePagerShowsOnePageATurn)
     EXPECT_TRUE(ended());
     // The last page leaves no question.
     command(YES);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(said_refnos(), std::vector<int>{PAGE_TEXT});
     EXPECT_EQ(value[QUESTION], Q_NONE);
     EXPECT_TRUE(ended());
     // One page only.
     command(YES);
-    p510(REF, 1340, REF, 1340);
+    run(p510(ref(1340), ref(1340)));
     EXPECT_EQ(said_refnos(), std::vector<int>{PAGE_TEXT});
     EXPECT_EQ(value[QUESTION], Q_NONE);
 }
@@ -79,17 +79,17 @@ TEST_F(StartTest, TheHelpListEndsTheTurnOrAsksForMore)
 {
     playing_at(300);
     command(931);
-    p776();
+    run(p776());
     // The heading, then the items (none known yet), then the blank line.
     EXPECT_EQ(said_refnos(), (std::vector<int>{1944, 1266}));
     EXPECT_TRUE(ended());
     value[QUESTION] = Q_HELP_WORDS;
     command(YES);
-    p776();
+    run(p776());
     EXPECT_EQ(said_refnos(), (std::vector<int>{1944, 1266, 1431}));
     EXPECT_EQ(value[QUESTION], Q_HELP_MORE);
     command(NO);
-    p776();
+    run(p776());
     EXPECT_EQ(said_refnos(), std::vector<int>{1871});
     EXPECT_EQ(value[QUESTION], Q_NONE);
 }
@@ -107,7 +107,7 @@ TEST_F(StartTest, ARestoredGameIsReseated)
         value[MAGIC_WORD] = w.word;
         value[QUESTION] = Q_RESTORED;
         command(YES);
-        answer_question();
+        run(answer_question());
         EXPECT_EQ(value[MAGIC_WORD], w.after) << w.word;
         EXPECT_EQ(typeword(MAGIC_WORD), w.type) << w.word;
         EXPECT_EQ(said_refnos(), (std::vector<int>{1267, 1266})) << w.word;
@@ -120,7 +120,7 @@ TEST_F(StartTest, ARestoredGameIsReseated)
     // Any other reply is taken as a yes, with a word about it.
     value[QUESTION] = Q_RESTORED;
     command(TAKE, 50);
-    answer_question();
+    run(answer_question());
     EXPECT_EQ(said_refnos(), (std::vector<int>{1723, 1266}));
     EXPECT_EQ(saids[0].qualifier, 1);
 }

@@ -22,7 +22,9 @@ TEST_F(TurnTest, FirstTurnWithoutSavedGamesBeginsTheProloguePlay)
     EXPECT_EQ(p2(), 0);
     // No command is read in the first turn: the start ends it.
     EXPECT_TRUE(ended());
-    ASSERT_EQ(said_refnos(), (std::vector<int>{3380, 3568, 1276}));
+    // The lister's count and its word for no saved games, its blank line,
+    // then the prologue.
+    ASSERT_EQ(said_refnos(), (std::vector<int>{3380, 3568, 1266, 1276}));
     EXPECT_EQ(saids[0].qualifier, 0);
     EXPECT_EQ(value[PHASE], PH_OPENING);
     EXPECT_EQ(value[HERE], PROLOGUE_PLACE);
@@ -36,9 +38,9 @@ TEST_F(TurnTest, ThePersistentByteSkipsThePrologue)
 {
     new_game(1);
     write_pdata(std::string("\0\1", 2));
-    p2();
+    run(p2());
     EXPECT_TRUE(ended());
-    EXPECT_EQ(said_refnos(), (std::vector<int>{3380, 3568, 1266, 1273}));
+    EXPECT_EQ(said_refnos(), (std::vector<int>{3380, 3568, 1266, 1266, 1273}));
     EXPECT_EQ(saids.back().flags, SAY_END_TURN);
     EXPECT_EQ(value[HERE], START_PLACE);
     EXPECT_EQ(value[THERE], START_PLACE);
@@ -51,7 +53,7 @@ TEST_F(TurnTest, AnotherByteValueStillPlaysThePrologue)
 {
     new_game(1);
     write_pdata(std::string("\1\2", 2));
-    p2();
+    run(p2());
     EXPECT_EQ(value[HERE], PROLOGUE_PLACE);
 }
 
@@ -60,7 +62,7 @@ TEST_F(TurnTest, SavedGamesAreOfferedAndTheReplyReadLiterally)
     new_game(1);
     make_saved_game("mine.zam");
     testing::internal::CaptureStdout();
-    p2();
+    run(p2());
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(ended());
     EXPECT_EQ(said_refnos(), (std::vector<int>{3380, 1266, 1270}));
@@ -71,7 +73,7 @@ TEST_F(TurnTest, SavedGamesAreOfferedAndTheReplyReadLiterally)
 
     // An empty reply begins play.
     empty_reply();
-    answer_question();
+    run(answer_question());
     EXPECT_TRUE(ended());
     EXPECT_EQ(value[PHASE], PH_OPENING);
     EXPECT_EQ(value[HERE], PROLOGUE_PLACE);
@@ -82,7 +84,7 @@ TEST_F(TurnTest, ACommandLineRestoreComesFirst)
     new_game(1);
     value[STATUS] = -1;
     value[ARG3] = -1;
-    p3();
+    run(p3());
     ASSERT_FALSE(saids.empty());
     EXPECT_EQ(saids[0].refno, 3205);
     EXPECT_EQ(saids[0].qualifier, ARG2);
@@ -111,7 +113,7 @@ TEST_F(TurnTest, ACommandLineRestoreThatEndsTheTurnEndsTheStart)
     value[STATUS] = -1;
     value[ARG3] = -1;
     status_at_restore = 0;
-    p3();
+    run(p3());
     // The restore reads a two-word command, and nothing is offered after it.
     EXPECT_EQ(status_at_restore, 2);
     EXPECT_EQ(said_refnos(), (std::vector<int>{3205, 2833}));
@@ -124,12 +126,12 @@ TEST_F(TurnTest, APendingQuestionOnlyRenewsTheTies)
 {
     new_game(1);
     value[QUESTION] = Q_QUIT;
-    p3();
+    run(p3());
     EXPECT_TRUE(saids.empty());
     EXPECT_FALSE(ended());
     value[QUESTION] = Q_NONE;
     value[PHASE] = PH_PLAY;
-    p3();
+    run(p3());
     EXPECT_TRUE(saids.empty());
     EXPECT_FALSE(ended());
 }
@@ -144,7 +146,7 @@ TEST_F(TurnTest, TheSectionsStopAtTheEndOfTheTurn)
     value[QUESTION] = Q_QUIT;
     input_lines({"", ""});
     testing::internal::CaptureStdout();
-    p2();
+    run(p2());
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(quitting);
     EXPECT_TRUE(ended());
@@ -159,17 +161,17 @@ TEST_F(TurnTest, RepliesDoNotCountAsTurns)
     input_lines({"", "zq", "zq"});
     testing::internal::CaptureStdout();
     value[QUESTION] = Q_QUIT;
-    p6();
+    run(p6());
     EXPECT_EQ(value[TURNS], 7);
     // The yes ended the game; take it back to go on reading.
     quitting = 0;
     // The command after the score command costs no turn either.
     loop = 0;
     value[QUESTION] = Q_UNCOUNTED;
-    p6();
+    run(p6());
     EXPECT_EQ(value[TURNS], 7);
     EXPECT_EQ(value[QUESTION], Q_NONE);
-    p6();
+    run(p6());
     EXPECT_EQ(value[TURNS], 8);
     testing::internal::GetCapturedStdout();
 }
@@ -180,7 +182,7 @@ TEST_F(TurnTest, NoTypingCorrectionsBeforePlay)
     value[PHASE] = PH_OPENING;
     input_lines({"zq"});
     testing::internal::CaptureStdout();
-    p6();
+    run(p6());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(value[TURNS], 1);
     // A new line resets the once-a-line texts.
@@ -194,13 +196,13 @@ TEST_F(TurnTest, TheSavedGameListNamesTheOneGameWithoutAQuestion)
 {
     bare_world(1);
     make_saved_game("only.zam");
-    p928();
+    run(p928());
     EXPECT_EQ(said_refnos(), (std::vector<int>{3205}));
     EXPECT_FALSE(ended());
     // With none and no question, the list ends the turn.
     std::remove("only.zam");
     forget();
-    p928();
+    run(p928());
     EXPECT_EQ(said_refnos(), (std::vector<int>{3380, 1266}));
     EXPECT_TRUE(ended());
 }
@@ -211,7 +213,7 @@ TEST_F(TurnTest, TheSavedGameListAsksWhichOne)
     make_saved_game("one.zam");
     make_saved_game("two.zam");
     testing::internal::CaptureStdout();
-    p928();
+    run(p928());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(said_refnos(), (std::vector<int>{3380, 1552}));
     EXPECT_EQ(saids[0].qualifier, 2);

@@ -43,11 +43,11 @@ int counting_repeat()
 {
     value[COUNTER] += 1;
     tell("Turn " + std::to_string(value[COUNTER]) + " is yours.\n");
-    get_command(0);
+    static_cast<void>(get_command(0));
     if (loop)
         return 0;
     if (value[COUNTER] >= last_turn)
-        finita();
+        static_cast<void>(finita());
     return 1;
 }
 

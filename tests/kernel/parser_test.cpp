@@ -77,7 +77,7 @@ protected:
     Command next(int prompt = 0)
     {
         testing::internal::CaptureStdout();
-        get_command(prompt);
+        static_cast<void>(get_command(prompt));
         testing::internal::GetCapturedStdout();
         return {value[ARG1], value[ARG2], value[STATUS]};
     }

@@ -100,7 +100,7 @@ TEST(Moving, MovetoByWordsAndForced)
     }
     clear_world();
     value[ARG1] = 746;
-    moveto(300, 0, 745, -746);
+    static_cast<void>(moveto(300, 0, 745, -746));
     EXPECT_EQ(value[HERE], 300);
 }
 
@@ -165,7 +165,7 @@ TEST(Assignment, SetCarriesTypeWords)
 TEST(GameControl, FinitaTestAndPcall)
 {
     clear_world();
-    finita();
+    static_cast<void>(finita());
     EXPECT_EQ(quitting, 1);
     EXPECT_EQ(loop, 1);
     EXPECT_EQ(test("html"), 0);

@@ -34,11 +34,11 @@ int greet()
 
 int answer()
 {
-    get_command(0);
+    static_cast<void>(get_command(0));
     if (loop)
         return 1;
     if (value[ARG1] == SAVE_WORD) {
-        finita();
+        static_cast<void>(finita());
         return 1;
     }
     say(0, TYPED, 0);

@@ -23,7 +23,7 @@ int record_turn()
 {
     turns.emplace_back(mainseed, rseed);
     if (turns.size() == 3)
-        finita();
+        static_cast<void>(finita());
     return 1;
 }
 

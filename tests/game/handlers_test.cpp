@@ -1,0 +1,117 @@
+// The handler table gathered from the game's files, held against the list of
+// handlers the game must have: every refno served once, by the procedure
+// named for it, written or still pending.
+#include <map>
+#include <set>
+#include <string>
+
+#include "handlers.h"
+#include "harness.h"
+
+namespace {
+
+struct Expected {
+    int refno;
+    const char* name;
+};
+
+// The six objects with code of their own.
+constexpr Expected OBJECTS[] = {
+    {13, "p677"}, {16, "p390"}, {76, "p171"}, {120, "p901"}, {121, "p633"}, {151, "p661"},
+};
+
+// The 175 words with code of their own.
+constexpr Expected WORDS[] = {
+    {705, "p946"}, {706, "p942"}, {707, "p847"}, {708, "p785"}, {709, "p739"}, {710, "p683"}, {711, 
+    "p669"}, {712, "p624"}, {713, "p591"}, {714, "p519"}, {715, "p518"}, {716, "p330"}, {717, 
+    "p328"}, {718, "p307"}, {719, "p300"}, {720, "p63"}, {721, "p47"}, {724, "p23"}, {725, "p742"}, 
+    {726, "p715"}, {727, "p712"}, {728, "p153"}, {729, "p787"}, {730, "p745"}, {731, "p525"}, {732, 
+    "p527"}, {733, "p752"}, {734, "p548"}, {735, "p714"}, {736, "p930"}, {737, "p355"}, {738, 
+    "p871"}, {739, "p705"}, {740, "p164"}, {745, "p617"}, {746, "p622"}, {747, "p251"}, {748, 
+    "p793"}, {749, "p788"}, {750, "p794"}, {751, "p919"}, {752, "p623"}, {754, "p877"}, {755, 
+    "p225"}, {757, "p472"}, {758, "p654"}, {759, "p391"}, {761, "p38"}, {762, "p507"}, {763, 
+    "p162"}, {765, "p365"}, {766, "p229"}, {767, "p638"}, {768, "p873"}, {769, "p141"}, {771, 
+    "p911"}, {772, "p707"}, {773, "p535"}, {774, "p866"}, {775, "p894"}, {776, "p172"}, {777, 
+    "p636"}, {778, "p631"}, {779, "p531"}, {780, "p294"}, {781, "p906"}, {782, "p673"}, {783, 
+    "p512"}, {784, "p407"}, {785, "p511"}, {786, "p64"}, {787, "p688"}, {788, "p258"}, {789, 
+    "p128"}, {790, "p227"}, {791, "p777"}, {792, "p733"}, {793, "p836"}, {794, "p317"}, {795, 
+    "p301"}, {796, "p308"}, {797, "p530"}, {798, "p701"}, {799, "p708"}, {800, "p72"}, {801, 
+    "p719"}, {802, "p324"}, {803, "p746"}, {804, "p261"}, {805, "p384"}, {806, "p325"}, {807, 
+    "p691"}, {808, "p692"}, {809, "p630"}, {810, "p216"}, {811, "p273"}, {812, "p927"}, {813, 
+    "p829"}, {814, "p798"}, {815, "p132"}, {816, "p881"}, {817, "p78"}, {819, "p592"}, {821, 
+    "p484"}, {822, "p274"}, {823, "p695"}, {824, "p832"}, {825, "p616"}, {826, "p885"}, {827, 
+    "p406"}, {828, "p409"}, {829, "p593"}, {830, "p704"}, {831, "p764"}, {832, "p399"}, {833, 
+    "p356"}, {834, "p215"}, {835, "p541"}, {836, "p481"}, {837, "p822"}, {838, "p939"}, {839, 
+    "p779"}, {840, "p748"}, {841, "p821"}, {842, "p408"}, {843, "p757"}, {844, "p485"}, {845, 
+    "p747"}, {846, "p271"}, {847, "p61"}, {848, "p139"}, {852, "p879"}, {853, "p706"}, {854, 
+    "p753"}, {855, "p893"}, {856, "p944"}, {857, "p613"}, {858, "p551"}, {859, "p828"}, {860, 
+    "p354"}, {861, "p900"}, {862, "p214"}, {863, "p730"}, {864, "p874"}, {865, "p124"}, {866, 
+    "p249"}, {867, "p270"}, {868, "p693"}, {869, "p34"}, {870, "p509"}, {871, "p834"}, {872, 
+    "p686"}, {873, "p689"}, {874, "p520"}, {875, "p156"}, {876, "p635"}, {877, "p608"}, {878, 
+    "p60"}, {879, "p161"}, {880, "p833"}, {881, "p292"}, {883, "p213"}, {884, "p849"}, {885, 
+    "p293"}, {889, "p108"}, {894, "p332"}, {900, "p160"}, {923, "p58"}, {930, "p886"}, {931, 
+    "p627"}, {937, "p603"}, {938, "p825"}, {947, "p682"}, {948, "p684"}, {1129, "p471"}, 
+};
+
+// Places that have no code of their own.
+bool place_without_handler(int p)
+{
+    return p == 265 || p == 317 || p == 673 || p == 674 || (p >= 677 && p <= 699) ||
+           p == LIMBO || p == CARRIED;
+}
+
+// Every refno the game serves or will serve, with the procedure's name.
+std::map<int, std::string> served(std::multiset<int>& refnos)
+{
+    std::map<int, std::string> names;
+    for (const Handler& h : written_handlers()) {
+        refnos.insert(h.refno);
+        names[h.refno] = h.name;
+    }
+    for (const PendingHandler& h : pending_handlers()) {
+        refnos.insert(h.refno);
+        names[h.refno] = h.name;
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(HandlerTable, EveryRefnoIsServedOnceByItsProcedure)
+{
+    std::multiset<int> refnos;
+    const std::map<int, std::string> names = served(refnos);
+    for (int refno : refnos)
+        EXPECT_EQ(refnos.count(refno), 1u) << "refno " << refno << " is served twice";
+
+    int objects = 0, words = 0;
+    for (const auto& [refno, name] : names) {
+        if (is_object(refno))
+            ++objects;
+        else if (is_word(refno))
+            ++words;
+        else if (is_place(refno)) {
+            EXPECT_FALSE(place_without_handler(refno)) << "place " << refno << " has no code";
+        } else {
+            ADD_FAILURE() << "refno " << refno << " cannot have a handler";
+        }
+    }
+    EXPECT_EQ(objects, 6);
+    EXPECT_EQ(words, 175);
+    for (const Expected& e : OBJECTS)
+        EXPECT_EQ(names.count(e.refno) ? names.at(e.refno) : "", e.name) << "object " << e.refno;
+    for (const Expected& e : WORDS)
+        EXPECT_EQ(names.count(e.refno) ? names.at(e.refno) : "", e.name) << "word " << e.refno;
+}
+
+TEST(HandlerTable, WrittenHandlersAreInstalledAndTheRestKeepTheNoOp)
+{
+    install_handlers();
+    std::set<int> written;
+    for (const Handler& h : written_handlers()) {
+        written.insert(h.refno);
+        EXPECT_EQ(procs[h.refno], h.proc) << h.name;
+    }
+    for (int refno = 0; refno <= LAST_WORD; ++refno)
+        EXPECT_TRUE(written.count(refno) || procs[refno] == p0) << "refno " << refno;
+}

@@ -1,0 +1,21 @@
+// Faults the source check must find, one per line it names.
+#include "proc.h"
+
+namespace {
+
+constexpr int TABLE[] = {1264, 1300, 704}; // a table may hold numbers
+
+int faults()
+{
+    if (near(LANTERN) && chance(20)) // line 10: &&
+        say(SAY_END_TURN, SOME_TEXT, 0); // line 11: a say that ends the turn
+    if (anyof(TAKE, 886, -1)) // line 12: a word by number
+        return say_end(3484); // line 13: a text by number
+    say_end(SOME_TEXT); // line 14: no return
+    static_cast<void>(procs[TAKE]()); // line 15: procs[] called directly
+    if (value[HERE] == 540) // line 16: a place by number
+        return say_end_keep(SOME_TEXT, irand(100) < 20 ? 1 : 0); // draws take numbers
+    return 0;
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+// zamrok-srccheck: holds the game's source to the rules that keep a replay
+// exact and a turn's end safe, where the compiler cannot:
+//
+// - no && or || outside proc.h: every term of a condition is evaluated, or a
+//   draw in a skipped term shifts every later draw of a replay;
+// - a say that ends the turn is written `return say_end...(...)`, so that
+//   nothing runs after it;
+// - handlers are called through call_handler, never through procs[] itself;
+// - no refno literal where a refno goes (the texts said, the words tested,
+//   the entities asked about, moved or changed): every one is written by its
+//   name. Tables (constexpr arrays) may hold numbers.
+//
+// Usage: zamrok-srccheck [--no-refnos] DIR... ; prints file:line: reason for each fault and
+// exits with 1 when there was any.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int faults = 0;
+bool check_refnos = true;
+// The faults of the file being checked, printed in line order.
+std::vector<std::pair<int, std::string>> found;
+
+void report(const std::string& file, int line, const std::string& why)
+{
+    found.emplace_back(line, file + ":" + std::to_string(line) + ": " + why);
+    ++faults;
+}
+
+void print_found()
+{
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& f : found)
+        std::printf("%s\n", f.second.c_str());
+    found.clear();
+}
+
+// The source with comments, strings and character literals blanked out,
+// newlines kept, so that offsets still give line numbers.
+std::string code_of(const std::string& s)
+{
+    std::string out = s;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s.compare(i, 2, "//") == 0) {
+            while (i < s.size() && s[i] != '\n')
+                out[i++] = ' ';
+        } else if (s.compare(i, 2, "/*") == 0) {
+            while (i < s.size() && s.compare(i, 2, "*/") != 0) {
+                if (s[i] != '\n')
+                    out[i] = ' ';
+                ++i;
+            }
+            if (i < s.size())
+                out[i] = out[i + 1] = ' ', i += 2;
+        } else if (s[i] == '"' || s[i] == '\'') {
+            const char q = s[i++];
+            while (i < s.size() && s[i] != q) {
+                if (s[i] == '\\')
+                    out[i++] = ' ';
+                if (i < s.size() && s[i] != '\n')
+                    out[i] = ' ';
+                ++i;
+            }
+            ++i;
+        } else if (s[i] == '#') {
+            // Preprocessor lines (includes, macros) are not game code.
+            while (i < s.size() && s[i] != '\n')
+                out[i++] = ' ';
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+int line_at(const std::string& s, size_t pos)
+{
+    int line = 1;
+    for (size_t i = 0; i < pos && i < s.size(); ++i)
+        line += s[i] == '\n';
+    return line;
+}
+
+bool ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Marks the spans of tables: constexpr arrays and the handler table.
+std::vector<bool> table_mask(const std::string& code)
+{
+    std::vector<bool> mask(code.size(), false);
+    auto mark_braces = [&](size_t from) {
+        const size_t open = code.find('{', from);
+        if (open == std::string::npos)
+            return;
+        int depth = 0;
+        for (size_t i = open; i < code.size(); ++i) {
+            mask[i] = true;
+            if (code[i] == '{')
+                ++depth;
+            else if (code[i] == '}' && --depth == 0)
+                break;
+        }
+    };
+    for (size_t p = code.find("constexpr"); p != std::string::npos; p = code.find("constexpr", p + 1)) {
+        const size_t end = code.find_first_of(";{(", p);
+        if (end != std::string::npos && code[end] == '{')
+            continue; // a constexpr function
+        const size_t eq = code.find('=', p);
+        const size_t semi = code.find(';', p);
+        if (eq != std::string::npos && eq < semi && code.find('[', p) < eq)
+            mark_braces(eq);
+    }
+    for (size_t p = code.find("HANDLERS("); p != std::string::npos; p = code.find("HANDLERS(", p + 1))
+        mark_braces(p);
+    return mask;
+}
+
+// The top-level arguments of the call whose '(' is at open; end gets the
+// offset of its ')'.
+std::vector<std::pair<size_t, std::string>> args_of(const std::string& code, size_t open, size_t& end)
+{
+    std::vector<std::pair<size_t, std::string>> args;
+    int depth = 0;
+    size_t start = open + 1;
+    for (size_t i = open; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '(' || c == '{' || c == '[')
+            ++depth;
+        else if (c == ')' || c == '}' || c == ']') {
+            if (--depth == 0) {
+                args.emplace_back(start, code.substr(start, i - start));
+                end = i;
+                return args;
+            }
+        } else if (c == ',' && depth == 1) {
+            args.emplace_back(start, code.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    end = code.size();
+    return args;
+}
+
+// Integer literals of 3 or more in an expression, outside the draws (irand,
+// jrand, chance take plain numbers).
+std::vector<std::pair<size_t, long>> refno_literals(const std::string& expr)
+{
+    std::string e = expr;
+    for (const char* draw : {"irand(", "jrand(", "chance("}) {
+        for (size_t p = e.find(draw); p != std::string::npos; p = e.find(draw, p + 1)) {
+            size_t end = 0;
+            args_of(e, p + std::string(draw).size() - 1, end);
+            for (size_t i = p; i <= end && i < e.size(); ++i)
+                e[i] = ' ';
+        }
+    }
+    std::vector<std::pair<size_t, long>> literals;
+    for (size_t i = 0; i < e.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(e[i])) || (i > 0 && ident_char(e[i - 1])))
+            continue;
+        size_t j = i;
+        while (j < e.size() && ident_char(e[j]))
+            ++j;
+        const std::string lit = e.substr(i, j - i);
+        bool digits = true;
+        for (char c : lit)
+            digits = digits && std::isdigit(static_cast<unsigned char>(c));
+        if (digits) {
+            const long n = std::stol(lit);
+            if (n >= 3 && n <= 3571)
+                literals.emplace_back(i, n);
+        }
+        i = j;
+    }
+    return literals;
+}
+
+// Which arguments of a call hold refnos: -1 for all of them.
+struct RefnoCall {
+    const char* name;
+    std::vector<int> args;
+};
+const RefnoCall REFNO_CALLS[] = {
+    {"say", {1}},          {"say_end", {0}},      {"say_end_keep", {0}}, {"say_end_naming", {0}},
+    {"say_end_variable", {0}}, {"say_end_as", {1}}, {"anyof", {-1}},    {"keyword", {-1}},
+    {"isnear", {0}},       {"ishere", {0}},       {"have", {0}},         {"isat", {0, 3}},
+    {"near", {0}},         {"carried", {0}},      {"lies_here", {0}},    {"apport", {0, 1}},
+    {"moveto", {-1}},      {"bitest", {0}},       {"bitmod", {1}},       {"let_ref", {0, 1}},
+    {"let", {0}},          {"let_var", {0, 1}},   {"ref", {0}},          {"rewrite_word", {0, 1}},
+    {"rewrite_value", {0, 1}}, {"call_handler", {0}}, {"getloc", {0}},  {"fake", {1}},
+    {"evar", {0}},         {"in_range", {1, 2}},  {"tie", {0, 1}},
+};
+
+void check_file(const fs::path& path, const std::string& shown)
+{
+    std::ifstream in(path);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    const std::string code = code_of(buf.str());
+    const std::vector<bool> table = table_mask(code);
+    const std::string file = path.filename().string();
+
+    if (file != "proc.h") {
+        for (const char* op : {"&&", "||"})
+            for (size_t p = code.find(op); p != std::string::npos; p = code.find(op, p + 2))
+                report(shown, line_at(code, p),
+                       std::string(op) + " skips terms: use all_of/any_of or compute each term");
+    }
+
+    for (size_t p = code.find("say("); p != std::string::npos; p = code.find("say(", p + 1)) {
+        if (file == "proc.h")
+            break; // where the say_end helpers are made
+        if (p > 0 && ident_char(code[p - 1]))
+            continue;
+        size_t end = 0;
+        const auto args = args_of(code, p + 3, end);
+        if (!args.empty() && args[0].second.find("SAY_END") != std::string::npos)
+            report(shown, line_at(code, p), "a say that ends the turn: write return say_end...(...)");
+    }
+    for (size_t p = code.find("say_end"); p != std::string::npos; p = code.find("say_end", p + 1)) {
+        if (p > 0 && ident_char(code[p - 1]))
+            continue;
+        size_t q = p;
+        while (ident_char(code[q]))
+            ++q;
+        if (code[q] != '(')
+            continue;
+        size_t b = p;
+        while (b > 0 && std::isspace(static_cast<unsigned char>(code[b - 1])))
+            --b;
+        const bool returned = b >= 6 && code.compare(b - 6, 6, "return") == 0;
+        // The definitions of the say_end helpers themselves.
+        const bool defined = b >= 3 && code.compare(b - 3, 3, "int") == 0;
+        if (!returned && !defined)
+            report(shown, line_at(code, p), "say_end... ends the turn: write return before it");
+    }
+
+    if (file != "handlers.cpp" && file != "proc.h") {
+        for (size_t p = code.find("procs["); p != std::string::npos; p = code.find("procs[", p + 1))
+            if (p == 0 || !ident_char(code[p - 1]))
+                report(shown, line_at(code, p), "call a handler through call_handler");
+    }
+
+    if (!check_refnos)
+        return;
+    for (const RefnoCall& rc : REFNO_CALLS) {
+        const std::string name = rc.name;
+        for (size_t p = code.find(name + "("); p != std::string::npos; p = code.find(name + "(", p + 1)) {
+            if (p > 0 && (ident_char(code[p - 1]) || code[p - 1] == '.'))
+                continue;
+            if (table[p])
+                continue;
+            size_t end = 0;
+            const auto args = args_of(code, p + name.size(), end);
+            for (size_t a = 0; a < args.size(); ++a) {
+                bool wanted = false;
+                for (int k : rc.args)
+                    wanted = wanted || k == -1 || k == static_cast<int>(a);
+                if (!wanted)
+                    continue;
+                for (const auto& [off, n] : refno_literals(args[a].second))
+                    report(shown, line_at(code, args[a].first + off),
+                           name + "(): refno " + std::to_string(n) + " written as a number: use its name");
+            }
+        }
+    }
+    // A state or value read or set by a refno literal, and a place or word
+    // compared with one.
+    for (const char* head : {"value[", "location["}) {
+        for (size_t p = code.find(head); p != std::string::npos; p = code.find(head, p + 1)) {
+            if (p > 0 && ident_char(code[p - 1]))
+                continue;
+            if (table[p])
+                continue;
+            size_t end = 0;
+            const auto args = args_of(code, p + std::string(head).size() - 1, end);
+            for (const auto& [off, n] : refno_literals(args.empty() ? "" : args[0].second))
+                report(shown, line_at(code, args[0].first + off),
+                       std::string(head) + "]: refno " + std::to_string(n) + " written as a number");
+        }
+    }
+    for (const char* side : {"value[HERE]", "value[THERE]", "value[ARG1]", "value[ARG2]", "here()"}) {
+        for (size_t p = code.find(side); p != std::string::npos; p = code.find(side, p + 1)) {
+            size_t q = p + std::string(side).size();
+            while (q < code.size() && code[q] == ' ')
+                ++q;
+            if (code.compare(q, 2, "==") != 0 && code.compare(q, 2, "!=") != 0)
+                continue;
+            q += 2;
+            while (q < code.size() && code[q] == ' ')
+                ++q;
+            size_t r = q;
+            while (r < code.size() && std::isdigit(static_cast<unsigned char>(code[r])))
+                ++r;
+            if (r > q && !table[p]) {
+                const long n = std::stol(code.substr(q, r - q));
+                if (n >= 3)
+                    report(shown, line_at(code, q),
+                           "comparison with refno " + std::to_string(n) + " written as a number");
+            }
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zamrok-srccheck DIR...\n");
+        return 2;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--no-refnos") {
+            check_refnos = false;
+            continue;
+        }
+        const fs::path root = argv[i];
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+                files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& f : files) {
+            check_file(f, (root.filename() / fs::relative(f, root)).string());
+            print_found();
+        }
+    }
+    if (faults)
+        std::printf("%d faults\n", faults);
+    return faults ? 1 : 0;
+}
