@@ -79,7 +79,7 @@ Database build_database(const Source& src, const std::string& title, Problems& p
             db.detail[e.refno] = at[DETAIL];
         }
         if (e.cls == Class::Text) {
-            const int i = e.refno - 1264;
+            const int i = e.refno - FIRST_TEXT;
             db.text_kind[i] = static_cast<unsigned char>(e.kind);
             db.text_count[i] = static_cast<unsigned char>(at[OWN_TEXT] ? most : 0);
         }
@@ -143,14 +143,14 @@ bool write_tables(const std::string& path, const Database& db, const std::string
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << "// The text tables of one text source, made by zamrok-db. Edit the source, not this.\n"
         << "#include \"texttables.h\"\n\nnamespace {\n\n";
-    numbers(out, "int32_t textadr_", db.textadr, TEXTADR_SLOTS);
-    out << "unsigned char text_info_[" << TEXT_INFO_SLOTS << "][2] = {";
-    for (int i = 0; i < TEXT_INFO_SLOTS; ++i)
+    numbers(out, "int32_t textadr_", db.textadr, TEXTADR_SIZE);
+    out << "unsigned char text_info_[" << TEXT_INFO_SIZE << "][2] = {";
+    for (int i = 0; i < TEXT_INFO_SIZE; ++i)
         out << (i % 8 == 0 ? "\n    " : " ") << "{" << int(db.text_kind[i]) << ", " << int(db.text_count[i]) << "},";
     out << "\n};\n";
-    numbers(out, "const int32_t brief_desc_", db.brief, DESC_SLOTS);
-    numbers(out, "const int32_t long_desc_", db.longd, DESC_SLOTS);
-    numbers(out, "const int32_t detail_desc_", db.detail, DESC_SLOTS);
+    numbers(out, "const int32_t brief_desc_", db.brief, DESC_SIZE);
+    numbers(out, "const int32_t long_desc_", db.longd, DESC_SIZE);
+    numbers(out, "const int32_t detail_desc_", db.detail, DESC_SIZE);
     std::vector<long> refno, type, addr, word;
     for (const VocEntry& v : db.voc) {
         refno.push_back(v.refno);

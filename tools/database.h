@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "source.h"
-
-constexpr int TEXTADR_SLOTS = 3576;
-constexpr int TEXT_INFO_SLOTS = 2312;
-constexpr int DESC_SLOTS = 704;
+#include "texttables.h"
 
 struct VocEntry {
     int refno = 0;
@@ -22,12 +19,12 @@ struct VocEntry {
 struct Database {
     std::string title;
     std::vector<unsigned char> plain;   // the file before scrambling
-    std::vector<int32_t> textadr = std::vector<int32_t>(TEXTADR_SLOTS);
-    std::vector<unsigned char> text_kind = std::vector<unsigned char>(TEXT_INFO_SLOTS);
-    std::vector<unsigned char> text_count = std::vector<unsigned char>(TEXT_INFO_SLOTS);
-    std::vector<int32_t> brief = std::vector<int32_t>(DESC_SLOTS);
-    std::vector<int32_t> longd = std::vector<int32_t>(DESC_SLOTS);
-    std::vector<int32_t> detail = std::vector<int32_t>(DESC_SLOTS);
+    std::vector<int32_t> textadr = std::vector<int32_t>(TEXTADR_SIZE);
+    std::vector<unsigned char> text_kind = std::vector<unsigned char>(TEXT_INFO_SIZE);
+    std::vector<unsigned char> text_count = std::vector<unsigned char>(TEXT_INFO_SIZE);
+    std::vector<int32_t> brief = std::vector<int32_t>(DESC_SIZE);
+    std::vector<int32_t> longd = std::vector<int32_t>(DESC_SIZE);
+    std::vector<int32_t> detail = std::vector<int32_t>(DESC_SIZE);
     std::vector<VocEntry> voc;
     // What the listing shows per entry: the most variants of its texts.
     std::vector<int> variants; // parallel to Source::entries

@@ -45,7 +45,7 @@ void print_listing(std::FILE* out, const Source& src, const Database& db)
         std::string kind = "-", what;
         switch (e.cls) {
         case Class::Vocabulary:
-            for (int type : {WT_NOISE, WT_NEVER}) {
+            for (int type : {NOISE_WORD, NEVER_MATCHED}) {
                 const std::string s = spellings(e, type);
                 if (!s.empty())
                     std::fprintf(out, "0\tword\t%s\t0\t%s\n", word_type_name(type), s.c_str());

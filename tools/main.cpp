@@ -1,5 +1,5 @@
 // zamrok-db: checks the text source, lists it, and builds the text database,
-// its header form and the text tables from it.
+// its header form, the text tables and the header of its names from it.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +7,7 @@
 
 #include "database.h"
 #include "listing.h"
+#include "names.h"
 #include "source.h"
 #include "startup.h"
 
@@ -15,7 +16,8 @@ namespace {
 const char* const USAGE =
     "Usage: zamrok-db --check DIR\n"
     "       zamrok-db --list DIR\n"
-    "       zamrok-db --build DIR --dat FILE --header FILE --tables FILE --install NAME [--title TITLE]\n";
+    "       zamrok-db --build DIR --dat FILE --header FILE --tables FILE --install NAME\n"
+    "                [--names FILE] [--title TITLE]\n";
 
 int usage()
 {
@@ -45,7 +47,7 @@ int main(int argc, char** argv)
         return usage();
     const std::string mode = argv[1];
     const std::string dir = argv[2];
-    std::string dat, header, tables, install, title = VERSION_STAMP;
+    std::string dat, header, tables, install, names, title = VERSION_STAMP;
     for (int i = 3; i < argc; ++i) {
         if (i + 1 >= argc)
             return usage();
@@ -59,6 +61,8 @@ int main(int argc, char** argv)
             tables = val;
         else if (opt == "--install")
             install = val;
+        else if (opt == "--names")
+            names = val;
         else if (opt == "--title")
             title = val;
         else
@@ -71,6 +75,9 @@ int main(int argc, char** argv)
 
     Problems p;
     const Source src = read_source(dir, p);
+    check_names(src, p);
+    if (!names.empty())
+        require_names(src, p);
     const Database db = build_database(src, title, p);
     if (!report(p))
         return 1;
@@ -81,11 +88,13 @@ int main(int argc, char** argv)
     if (mode == "--check")
         return 0;
     const auto raw = scrambled(db);
-    if (!write_dat(dat, raw) || !write_header(header, raw) || !write_tables(tables, db, install)) {
+    if (!write_dat(dat, raw) || !write_header(header, raw) || !write_tables(tables, db, install) ||
+        (!names.empty() && !write_names(names, src))) {
         std::fprintf(stderr, "zamrok-db: cannot write the output files\n");
         // Half-written outputs would look up to date to the next build.
-        for (const std::string& f : {dat, header, tables})
-            std::remove(f.c_str());
+        for (const std::string& f : {dat, header, tables, names})
+            if (!f.empty())
+                std::remove(f.c_str());
         return 1;
     }
     return 0;

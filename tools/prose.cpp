@@ -44,8 +44,8 @@ struct Compiler {
         if (!s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
             r = s.size() > 5 ? 99999 : std::stoi(s);
             Class c;
-            if (!class_of(r, c) && !(r >= 0 && r <= 2)) {
-                problem("unknown refno " + s + " in a nested text: refnos run from 3 to 3571");
+            if (!class_of(r, c) && !(r >= 0 && r < FIRST_OBJECT)) {
+                problem("unknown refno " + s + " in a nested text: " + REFNO_RANGE);
                 return false;
             }
             return true;

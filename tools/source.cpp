@@ -64,21 +64,21 @@ bool lookup(const std::pair<const char*, T> (&table)[N], const std::string& s, T
 }
 
 const std::pair<const char*, int> KINDS[] = {
-    {"plain", KIND_PLAIN},   {"random", KIND_RANDOM},     {"incremental", KIND_INCREMENTAL},
-    {"cyclic", KIND_CYCLIC}, {"assigned", KIND_ASSIGNED},
+    {"plain", TEXT_PLAIN},   {"random", TEXT_RANDOM},     {"incremental", TEXT_INCREMENTAL},
+    {"cyclic", TEXT_CYCLIC}, {"assigned", TEXT_ASSIGNED},
 };
 const std::pair<const char*, Class> CLASSES[] = {
     {"object", Class::Object},     {"place", Class::Place}, {"word", Class::Word},
     {"variable", Class::Variable}, {"text", Class::Text},
 };
-const std::pair<const char*, int> WORD_TYPES[] = {{"object", WT_OBJECT}, {"place", WT_PLACE}, {"verb", WT_VERB}};
+const std::pair<const char*, int> WORD_TYPES[] = {{"object", OBJECT_WORD}, {"place", PLACE_WORD}, {"verb", VERB_WORD}};
 
 int default_type(Class c)
 {
     switch (c) {
-    case Class::Object: return WT_OBJECT;
-    case Class::Place: return WT_PLACE;
-    default: return WT_VERB;
+    case Class::Object: return OBJECT_WORD;
+    case Class::Place: return PLACE_WORD;
+    default: return VERB_WORD;
     }
 }
 
@@ -165,7 +165,7 @@ struct Reader {
         }
         Class actual;
         if (!class_of(e.refno, actual)) {
-            problem("unknown refno " + std::to_string(e.refno) + ": refnos run from 3 to 3571");
+            problem("unknown refno " + std::to_string(e.refno) + ": " + REFNO_RANGE);
             return;
         }
         if (actual != e.cls) {
@@ -202,7 +202,7 @@ struct Reader {
     {
         int type = default_type(cur->cls);
         if (cur->cls == Class::Vocabulary)
-            type = key == "noise" ? WT_NOISE : WT_NEVER;
+            type = key == "noise" ? NOISE_WORD : NEVER_MATCHED;
         else {
             const auto open = key.find('(');
             if (open != std::string::npos) {
@@ -382,10 +382,10 @@ const char* class_name(Class c)
 const char* kind_name(int kind)
 {
     switch (kind) {
-    case KIND_RANDOM: return "random";
-    case KIND_INCREMENTAL: return "incremental";
-    case KIND_CYCLIC: return "cyclic";
-    case KIND_ASSIGNED: return "assigned";
+    case TEXT_RANDOM: return "random";
+    case TEXT_INCREMENTAL: return "incremental";
+    case TEXT_CYCLIC: return "cyclic";
+    case TEXT_ASSIGNED: return "assigned";
     default: return "plain";
     }
 }
@@ -393,23 +393,23 @@ const char* kind_name(int kind)
 const char* word_type_name(int type)
 {
     switch (type) {
-    case WT_OBJECT: return "object";
-    case WT_PLACE: return "place";
-    case WT_NOISE: return "noise";
-    case WT_NEVER: return "never";
+    case OBJECT_WORD: return "object";
+    case PLACE_WORD: return "place";
+    case NOISE_WORD: return "noise";
+    case NEVER_MATCHED: return "never";
     default: return "verb";
     }
 }
 
 bool class_of(int refno, Class& c)
 {
-    if (refno < 3 || refno > 3571)
+    if (refno < FIRST_OBJECT || refno > LAST_TEXT)
         return false;
-    c = refno <= 194 ? Class::Object
-        : refno <= 703 ? Class::Place
-        : refno <= 1143 ? Class::Word
-        : refno <= 1263 ? Class::Variable
-                        : Class::Text;
+    c = refno <= LAST_OBJECT ? Class::Object
+        : refno <= LAST_PLACE ? Class::Place
+        : refno <= LAST_WORD ? Class::Word
+        : refno <= LAST_VARIABLE ? Class::Variable
+                                 : Class::Text;
     return true;
 }
 

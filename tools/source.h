@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "image.h"
+#include "output.h"
+#include "vocab.h"
+
 struct Where {
     std::string file;
     int line = 0;
@@ -25,24 +29,10 @@ struct Problems {
 
 enum class Class { Object, Place, Word, Variable, Text, Vocabulary };
 
-// Word types of the vocabulary tables.
-constexpr int WT_OBJECT = 0;
-constexpr int WT_PLACE = 1;
-constexpr int WT_VERB = 2;
-constexpr int WT_NOISE = 20;
-constexpr int WT_NEVER = 21;
-
-// Text kinds as the text tables store them.
-constexpr int KIND_PLAIN = 0;
-constexpr int KIND_RANDOM = 1;
-constexpr int KIND_INCREMENTAL = 2;
-constexpr int KIND_CYCLIC = 4;
-constexpr int KIND_ASSIGNED = 8;
-
 struct Spelling {
     std::string match;   // as written, with its "!" or "|" prefix
     std::string display; // shared by the spellings of one line
-    int type = WT_VERB;
+    int type = VERB_WORD;
     Where where;
 };
 
@@ -65,7 +55,7 @@ struct Entry {
     Class cls = Class::Text;
     int refno = 0;
     std::string name; // upper-case name, or empty
-    int kind = KIND_PLAIN;
+    int kind = TEXT_PLAIN;
     Where where;
     bool has_own_name = false;
     std::string own_name;
@@ -77,6 +67,10 @@ struct Source {
     std::vector<Entry> entries;       // sorted by refno, vocabulary first
     std::map<std::string, int> names; // NAME -> refno
 };
+
+// What a refno out of range is told.
+inline const std::string REFNO_RANGE =
+    "refnos run from " + std::to_string(FIRST_OBJECT) + " to " + std::to_string(LAST_TEXT);
 
 const char* class_name(Class c);
 const char* kind_name(int kind);

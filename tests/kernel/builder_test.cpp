@@ -26,6 +26,16 @@ Built run_builder(const std::string& mode, const std::string& dir)
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(to + "/out.txt"), read_file(to + "/err.txt")};
 }
 
+// A full build of dir into the folder to, names header (names.h) included.
+Built build_with_names(const std::string& dir, const std::string& to)
+{
+    const std::string cmd = "'" ZAMROK_DB "' --build '" + dir + "' --dat '" + to + "/z.dat' --header '" + to +
+                            "/z.h' --tables '" + to + "/t.cpp' --install install_t --names '" + to +
+                            "/names.h' 2> '" + to + "/err.txt'";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", read_file(to + "/err.txt")};
+}
+
 // A source folder holding one file, a.txt.
 std::string source_of(const std::string& text)
 {
@@ -61,12 +71,79 @@ TEST(BuilderTest, BadSourceIsRefusedWithFileLineAndReason)
         {"== text 1300\n\tTabbed.\n", "a.txt:2: tab character"},
         {"Stray words.\n", "a.txt:1: text outside an entry"},
         {"== object 5\nnmae: lamp\n", "a.txt:2: unknown field 'nmae:' (name or words)"},
+        // Names: defined twice, a kernel name at another refno, a suffix of another class.
+        {"== object 5 LAMP\n== word 745 LAMP\n", "a.txt:2: name LAMP is already given to refno 5"},
+        {"== text 1300 ARG1\n", "a.txt:1: name ARG1 is the kernel's name of refno 1144, not of 1300"},
+        {"== object 5\n== object 7 IT\n", "a.txt:2: name IT is the kernel's name of refno 166, not of 7"},
+        {"== object 5 LAMP_WORD\n", "a.txt:1: name LAMP_WORD ends in _WORD, which is for a word; refno 5 is an object"},
+        {"== text 1300 NORTH_WORD\n", "a.txt:1: name NORTH_WORD ends in _WORD, which is for a word; refno 1300 is a text"},
+        {"== word 745 NORTH_PLACE\n", "a.txt:1: name NORTH_PLACE ends in _PLACE, which is for a place; refno 745 is a word"},
+        {"== object 5 HALL_PLACE\n", "ends in _PLACE, which is for a place; refno 5 is an object"},
+        {"== place 196 HALL_TEXT\n", "a.txt:1: name HALL_TEXT ends in _TEXT, which is for a text; refno 196 is a place"},
     };
     for (const auto& c : cases) {
         const Built b = run_builder("--check", source_of(c.source));
         EXPECT_EQ(b.status, 1) << c.source;
         EXPECT_NE(b.err.find(c.message), std::string::npos) << c.source << "\n" << b.err;
     }
+}
+
+TEST(BuilderTest, NamesThatKeepTheRulesAreTaken)
+{
+    // A kernel name at the kernel's refno; a variable named for what it holds.
+    const char* sources[] = {
+        "== variable 1144 ARG1\n", "== place 195 START_PLACE\n", "== variable 1156 QUESTION_TEXT\n",
+        "== variable 1163 FLEE_PLACE\n", "== variable 1164 MAGIC_WORD\n", "== text 1300 HALL_TEXT\n",
+        "== word 745 NORTH_WORD\n", "== place 196 HALL_PLACE\n", "== place 196 TEXTILE_WORDSMITH\n",
+    };
+    for (const char* s : sources) {
+        const Built b = run_builder("--check", source_of(s));
+        EXPECT_EQ(b.status, 0) << s << "\n" << b.err;
+    }
+}
+
+TEST(BuilderTest, TheNamesHeaderDefinesEveryNameByRefnoAndChecksTheKernels)
+{
+    const std::string to = make_temp_dir();
+    const std::string dir = source_of("== text 1300 GREETING\nHello.\n"
+                                      "== object 7 LAMP\nname: lamp\n"
+                                      "== text 1301\nNo name.\n"
+                                      "== variable 1144 ARG1\n"
+                                      "== word 745 NORTH_WORD\nwords: north\n");
+    const Built b = build_with_names(dir, to);
+    ASSERT_EQ(b.status, 0) << b.err;
+    const std::string names = read_file(to + "/names.h");
+    const std::string expected[] = {
+        "constexpr int LAMP = 7;",
+        "constexpr int NORTH_WORD = 745;",
+        "static_assert(ARG1 == 1144, ",
+        "constexpr int GREETING = 1300;",
+    };
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        const std::size_t found = names.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " (in refno order)\n" << names;
+        at = found;
+    }
+    EXPECT_NE(names.find("constexpr int LAMP = 7;                          // object\n"), std::string::npos)
+        << names;
+    EXPECT_NE(names.find("#include \"image.h\""), std::string::npos);
+    EXPECT_EQ(names.find("1301"), std::string::npos) << "an unnamed text has no constant";
+    EXPECT_EQ(names.find("constexpr int ARG1"), std::string::npos) << "the kernel's names are not defined twice";
+}
+
+TEST(BuilderTest, TheNamesHeaderNeedsANameForEveryObjectWordAndVariable)
+{
+    const std::string to = make_temp_dir();
+    const std::string dir = source_of("== object 7 LAMP\n== word 745\nwords: north\n== variable 1150\n"
+                                      "== place 196\n== text 1300\nHello.\n");
+    const Built b = build_with_names(dir, to);
+    EXPECT_EQ(b.status, 1);
+    const std::string& err = b.err;
+    EXPECT_NE(err.find("a.txt:2: a word without a NAME"), std::string::npos) << err;
+    EXPECT_NE(err.find("a.txt:4: a variable without a NAME"), std::string::npos) << err;
+    EXPECT_EQ(err.find("a.txt:5:"), std::string::npos) << "places and texts may go unnamed\n" << err;
+    EXPECT_EQ(err.find("a.txt:7:"), std::string::npos) << err;
 }
 
 TEST(BuilderTest, MoreThan255VariantsAreRefused)
