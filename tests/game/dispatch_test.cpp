@@ -360,6 +360,19 @@ TEST_F(DispatchTest, ThePinIsNamedTwiceBeforeTheBroochTakesIt)
     EXPECT_EQ(trail, "verb ");
 }
 
+TEST_F(DispatchTest, FromTheFourthMentionThePinIsTheBroochWithoutAWord)
+{
+    procs[TAKE] = verb_handler;
+    put(147, 300);
+    for (int mention = 1; mention <= 5; ++mention) {
+        command(TAKE, 959);
+        trail.clear();
+        run(p7());
+        EXPECT_EQ(said(1384), mention <= 3) << "mention " << mention;
+        EXPECT_EQ(trail, mention == 1 ? "" : "verb ") << "mention " << mention;
+    }
+}
+
 TEST_F(DispatchTest, TheFixedRowsHaveTextsToSay)
 {
     // Each text a fixed row says is written, with a variant for every

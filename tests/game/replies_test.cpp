@@ -304,21 +304,21 @@ TEST_F(RepliesTest, RepliesSaidInTwoPiecesKeepTheBlankBetweenThem)
         std::function<void()> run;
         const char* shown;
     } cases[] = {
-        {"a near object", TAKE, 50, "take", "lamp", [] { run(p39()); }, "take the lamp."},
+        {"a near object", TAKE, 50, "take", "lamp", [] { run(p39()); }, "take \"lamp\"."},
         {"the game's first wording", READ, 1000, "read", "lamp",
          [] {
              value[3313] = value[3314] = 0;
              bitmod(FLAG_SET, QUESTION, SCENERY);
              run(p39());
          },
-         "lamp will not let you read it."},
+         "\"Lamp\" will not let you read it."},
         {"the game's other wording", READ, 1000, "read", "lamp",
          [] {
              value[3313] = value[3314] = 1;
              bitmod(FLAG_SET, QUESTION, SCENERY);
              run(p39());
          },
-         "read the lamp."},
+         "read \"lamp\"."},
         {"all with another verb", READ, ALL, "read", "all", [] { run(p125()); },
          "read one thing at a time, not all."},
         {"an attack called off", NO, NO_WORD, "no", "lamp",
@@ -326,7 +326,7 @@ TEST_F(RepliesTest, RepliesSaidInTwoPiecesKeepTheBlankBetweenThem)
              value[QUESTION] = Q_BARE_HANDS;
              run(answer_question());
          },
-         "attack the lamp after all."},
+         "attack \"lamp\" after all."},
         {"no oil, the firepot near", TAKE, LIQUID121, "take", "oil",
          [] {
              put_near(127);

@@ -182,4 +182,13 @@ TEST(BuilderTest, TheGameSourceHoldsTheKernelsTexts)
         EXPECT_NE(("\n" + b.out).find(std::string("\n") + line), std::string::npos) << line;
 }
 
+TEST(BuilderTest, TheGameHasOneDoorForEveryDoor)
+{
+    // Object 8 stands for the door of whichever place the player is at, so
+    // its own name must fit them all: the portcullis is no bronze door.
+    const Built b = run_builder("--list", TEXT_DIR);
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_NE(b.out.find("\n8\tobject\t-\t2\tdoor (door)\n"), std::string::npos);
+}
+
 } // namespace
