@@ -149,11 +149,9 @@ std::FILE* open_conf()
         if (std::FILE* f = std::fopen((program_dir + CONF_NAME).c_str(), "rb"))
             return f;
     if (const char* root = user_root()) {
-        for (const char* dir : {FAMILY_DIR, FAMILY_DIR + 1}) {
-            const std::string path = std::string(root) + '/' + dir + '/' + CONF_NAME;
-            if (std::FILE* f = std::fopen(path.c_str(), "rb"))
-                return f;
-        }
+        const std::string path = std::string(root) + '/' + FAMILY_DIR + '/' + CONF_NAME;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb"))
+            return f;
     }
     return std::fopen(CONF_NAME, "rb");
 }
@@ -210,6 +208,10 @@ void log_line(char* mode, const char* path)
     set_log_path(path);
 }
 
+// Set when the margin came from a LAYOUT line: it is held to the rule of the
+// command line's margin once the width is known.
+bool margin_from_file = false;
+
 void layout_line(const char* attribute, char* val)
 {
     if (!val || !*val)
@@ -222,7 +224,9 @@ void layout_line(const char* attribute, char* val)
         else
             handle_token('b', CONF_JUSTIFY, val, 0, &justify);
     } else if (a == "MARGIN") {
+        const bool made = conf_made(CONF_MARGIN);
         handle_token('n', CONF_MARGIN, val, 5, &Margin);
+        margin_from_file = !made && conf_made(CONF_MARGIN);
     } else if (a == "WIDTH") {
         handle_token('p', CONF_WIDTH, val, -30, &Linlen);
     } else if (a == "HEIGHT") {
@@ -243,7 +247,7 @@ void apply_defaults()
     handle_token('c', CONF_BLANK_LINES, letter, 0, &compress);
     store_conf(CONF_LOG, "APPEND");
     store_conf(CONF_JUSTIFY, justify ? "Y" : "N");
-    handle_token('n', CONF_MARGIN, "1", 0, &Margin);
+    handle_token('n', CONF_MARGIN, std::to_string(DEFAULT_MARGIN).c_str(), 0, &Margin);
     handle_token('p', CONF_WIDTH, "80", 0, &Linlen);
     handle_token('p', CONF_HEIGHT, "24", 0, &Screen);
     Maxlen = Linlen - 2 * Margin;
@@ -253,6 +257,7 @@ void apply_defaults()
 
 void read_conf()
 {
+    margin_from_file = false;
     std::FILE* f = open_conf();
     if (f) {
         char line[255];
@@ -278,6 +283,14 @@ void read_conf()
         std::fclose(f);
     }
     apply_defaults();
+    // The file's margin must leave the text as wide as the command line's
+    // does (a margin below (width - 16) / 2), or a narrow screen splits words;
+    // one that does not is not taken, and the default margin stands.
+    if (margin_from_file && Margin >= (Linlen - 16) / 2) {
+        conf[CONF_MARGIN] = std::to_string(DEFAULT_MARGIN);
+        Margin = DEFAULT_MARGIN;
+        Maxlen = Linlen - 2 * Margin;
+    }
 }
 
 void make_conf()

@@ -11,3 +11,4 @@ extern int Margin;   // left and right margin
 extern int Maxlen;   // text width: Linlen - 2 * Margin
 
 constexpr int NO_LIMIT = 32767;
+constexpr int DEFAULT_MARGIN = 1;

@@ -80,6 +80,7 @@ TEST(Config, Table)
         {"layout width 100\n", d},
         {"LAYOUT WIDTH 20\n", {30, 24, 1, 0, 0, ""}},
         {"LAYOUT MARGIN 7\n", {80, 24, 5, 0, 0, ""}},
+        {"LAYOUT MARGIN 5\nLAYOUT WIDTH 16\n", {30, 24, 5, 0, 0, ""}},
         {"LAYOUT MARGIN -1\nLAYOUT HEIGHT 0\n", d},
         {"LAYOUT WIDTH 90\nLAYOUT WIDTH 100\n", {90, 24, 1, 0, 0, ""}},
         {"LAYOUT WIDTH 90#comment\n", {90, 24, 1, 0, 0, ""}},
@@ -117,4 +118,24 @@ TEST(Config, OverwriteModeIsRecorded)
     EXPECT_EQ(*conf[CONF_LOG], "OVERWRITE");
     read_config("LOG APPEND\n", home);
     EXPECT_EQ(*conf[CONF_LOG], "APPEND");
+}
+
+TEST(Config, AMarginTheCommandLineWidthCannotCarryIsNotTaken)
+{
+    // -s16 and a file's MARGIN 5 would leave six columns of text.
+    const std::string home = make_temp_dir();
+    read_config("LAYOUT MARGIN 5\n", home);
+    reset_settings();
+    std::string prog = "zamrok", screen = "-s16";
+    char* argv[] = {prog.data(), screen.data(), nullptr};
+    parse_args(2, argv);
+    char b[4096];
+    const std::string back = getcwd(b, sizeof b);
+    ASSERT_EQ(chdir((home + "/qlore/zamrok").c_str()), 0);
+    read_conf();
+    ASSERT_EQ(chdir(back.c_str()), 0);
+    EXPECT_EQ(Linlen, 16);
+    EXPECT_EQ(Margin, 1);
+    EXPECT_EQ(Maxlen, 14);
+    reset_settings();
 }
