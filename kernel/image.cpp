@@ -1,4 +1,5 @@
 // Flag words, reference variables and locations over the world image.
+#include "report.h"
 #include "image.h"
 
 #include <cstdio>
@@ -38,7 +39,8 @@ uint16_t* flag_word(int refno, int n)
 
 void glitch_range(int refno, int n)
 {
-    std::printf("*** Run-time glitch! Flag %d out of range for entity %d! ***\n", n, refno);
+    // Run-time glitches go to the terminal, outside the game's text.
+    report(Channel::standard_output, "*** Run-time glitch! Flag %d out of range for entity %d! ***\n", n, refno);
 }
 
 void set_bit(uint16_t* word, int op, int bit)
@@ -78,7 +80,7 @@ int bitest(int refno, int n)
 void bitmod(int op, int refno, int n)
 {
     if (!flag_span(refno).first) {
-        std::printf("*** Run-time glitch! Setting flag on a flagless entity %d! ***\n", refno);
+        report(Channel::standard_output, "*** Run-time glitch! Setting flag on a flagless entity %d! ***\n", refno);
         return;
     }
     uint16_t* word = flag_word(refno, n);
@@ -92,7 +94,7 @@ void bitmod(int op, int refno, int n)
 void lbitmod(int nlocals, int op, int i, int n, int32_t* lvals, int16_t* ltypes)
 {
     if (i < 0 || i >= nlocals) {
-        std::printf("*** Run-time glitch! Local entity %d >= locals %d! ***\n", i, nlocals);
+        report(Channel::standard_output, "*** Run-time glitch! Local entity %d >= locals %d! ***\n", i, nlocals);
         return;
     }
     if (ltypes[i] == -1) {

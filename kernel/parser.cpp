@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "report.h"
 #include "game.h"
 #include "image.h"
 #include "input.h"
@@ -302,7 +303,8 @@ void read_command(int prompt)
 {
     bitmod(FLAG_CLEAR, STATUS, MOVED);
     if (value[STATUS] == -1 && value[ARG3] == -1) {
-        std::printf("\nSorry... This game does not support command line restore.\n");
+        // A start-up failure, on the terminal.
+        report(Channel::standard_output, "\nSorry... This game does not support command line restore.\n");
         kernel_exit(1);
     }
     if (!value_all) {
@@ -512,12 +514,8 @@ void verbatim(int which)
         if (value[STATUS] == 2)
             copy_word(arg2_word, last_taken);
     } else {
-        char glitch[64];
-        std::snprintf(glitch, sizeof glitch, "GLITCH! Bad ARGn indicator: %d\n", which);
-        for (const char* c = glitch; *c; ++c)
-            outbyte(static_cast<unsigned char>(*c));
-        if (log_file)
-            std::fputs(glitch, log_file);
+        // In the game's output and in the log, where a replay shows it.
+        report(Channel::output_and_log, "GLITCH! Bad ARGn indicator: %d\n", which);
     }
 }
 

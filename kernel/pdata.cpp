@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "startup.h"
+
 int get_pdata(int offset)
 {
     std::FILE* f = std::fopen(PDATA_NAME, "rb");
@@ -21,7 +23,8 @@ int get_pdata(int offset)
 
 void set_pdata(int offset, int byte)
 {
-    if (offset < 0 || offset > PDATA_LIMIT)
+    // Without the game directory there is nowhere it belongs.
+    if (offset < 0 || offset > PDATA_LIMIT || !game_dir_ready)
         return;
     std::FILE* f = std::fopen(PDATA_NAME, "r+b");
     if (!f)

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "report.h"
 #include "output.h"
 #include "parser.h"
 #include "seen.h"
@@ -103,7 +104,8 @@ int isnear(int obj, int mode, int v) { return have(obj, mode, v) || ishere(obj, 
 void apport(int obj, int dest)
 {
     if (!is_object_refno(obj)) {
-        std::printf("*** Run-time glitch! Moving a non-object %d! ***\n", obj);
+        // Run-time glitches go to the terminal, outside the game's text.
+        report(Channel::standard_output, "*** Run-time glitch! Moving a non-object %d! ***\n", obj);
         return;
     }
     if (location[obj] == CARRIED || dest == CARRIED)
@@ -117,7 +119,7 @@ namespace {
 
 void glitch_refno(const char* what, int refno)
 {
-    std::printf("*** Run-time glitch! %s refno %d out of range! ***\n", what, refno);
+    report(Channel::standard_output, "*** Run-time glitch! %s refno %d out of range! ***\n", what, refno);
 }
 
 // The type-word rule of a store: a reference source makes the target a
@@ -220,14 +222,15 @@ int test(const char* name)
 
 void pcall(int x)
 {
-    std::fprintf(stderr, "\n*GLITCH* Called proc offest %d, but game's offset range is 0 to %d!\n",
-                 x, LAST_WORD + 1);
+    // A bad handler index is a fault of the game's code: standard error.
+    report(Channel::standard_error, "\n*GLITCH* Called proc offest %d, but game's offset range is 0 to %d!\n",
+           x, LAST_WORD + 1);
     static const char* const causes[] = {"bad word", "ambiguous word", "ambiguous typo",
                                          "mere scenery word", "bad syntax"};
     if (x <= -2 && x >= -6)
-        std::fprintf(stderr, "   Probable cause: %s in player command not handled by game's code.\n",
-                     causes[-x - 2]);
-    std::fprintf(stderr, "\n");
+        report(Channel::standard_error, "   Probable cause: %s in player command not handled by game's code.\n",
+               causes[-x - 2]);
+    report(Channel::standard_error, "\n");
 }
 
 namespace {
@@ -294,7 +297,8 @@ void* zamalloc(std::size_t n)
 {
     void* p = std::malloc(n ? n : 1);
     if (!p) {
-        std::fprintf(stderr, "Failed to allocate a %d character memory chunk!\n", static_cast<int>(n));
+        // Memory failures: standard error, which needs no memory of ours.
+        report(Channel::standard_error, "Failed to allocate a %d character memory chunk!\n", static_cast<int>(n));
         std::exit(1);
     }
     return p;
@@ -304,7 +308,7 @@ void* zamrealloc(void* p, std::size_t n)
 {
     void* q = std::realloc(p, n ? n : 1);
     if (!q) {
-        std::fprintf(stderr, "Failed to extend a memory chunk to %d character!\n", static_cast<int>(n));
+        report(Channel::standard_error, "Failed to extend a memory chunk to %d character!\n", static_cast<int>(n));
         std::exit(1);
     }
     return q;
@@ -371,10 +375,8 @@ void svar(int code, int* out)
     case 7: *out = t->tm_year; break;
     case 8: *out = 1; break;
     default: {
-        char line[64];
-        std::snprintf(line, sizeof line, "GLITCH! Bad svar code: %d\n", code);
-        for (const char* p = line; *p; ++p)
-            outbyte(static_cast<unsigned char>(*p));
+        // In the game's output, where the bad call showed itself.
+        report(Channel::output, "GLITCH! Bad svar code: %d\n", code);
         break;
     }
     }

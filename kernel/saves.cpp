@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
+#include "report.h"
 #include "image.h"
 #include "output.h"
 #include "parser.h"
@@ -18,6 +21,7 @@
 #include "undo.h"
 
 int64_t game_time = 0;
+int save_error = 0;
 
 namespace {
 
@@ -305,21 +309,33 @@ int check_version(std::FILE* file)
 int write_file_atomic(const std::string& file, const unsigned char* data, std::size_t len)
 {
     std::string temp = file + TEMP_SUFFIX;
+    errno = 0;
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
-        return 1;
+        return errno ? errno : EIO;
     bool ok = std::fwrite(data, 1, len, f) == len;
     ok = std::fflush(f) == 0 && ok;
     ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
+    int error = ok ? 0 : (errno ? errno : EIO);
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno ? errno : EIO;
+    }
     if (ok && std::rename(temp.c_str(), file.c_str()) == 0)
         return 0;
+    if (ok)
+        error = errno ? errno : EIO;
     std::remove(temp.c_str());
-    return 1;
+    return error;
 }
 
 int save_game(const std::string& file, bool overwrite)
 {
+    save_error = 0;
+    if (!game_dir_ready) {
+        save_error = ENOENT; // nothing is saved outside the game directory
+        return SAVE_WRITE_ERROR;
+    }
     if (!overwrite) {
         if (std::FILE* existing = std::fopen(file.c_str(), "rb")) {
             std::fclose(existing);
@@ -341,7 +357,8 @@ int save_game(const std::string& file, bool overwrite)
     put_int32(out, sum);
     out.insert(out.end(), time_field, time_field + 4);
     out.insert(out.end(), IMAGE, IMAGE + IMAGE_SIZE);
-    if (write_file_atomic(file, out.data(), out.size()) != 0)
+    save_error = write_file_atomic(file, out.data(), out.size());
+    if (save_error != 0)
         return SAVE_WRITE_ERROR;
     write_history(file, sum);
     return SAVE_OK;
@@ -466,10 +483,72 @@ void write_last_screen(const char* pending)
                       std::strlen(pending));
 }
 
+namespace {
+
+bool autosave_failure_told = false;
+
+} // namespace
+
+int autosave()
+{
+    return save_game(std::string(truname) + ".zam", true);
+}
+
+int autorestore(int* result)
+{
+    std::snprintf(arg2_word, WORD_SIZE, "%s", truname);
+    if (!game_dir_ready)
+        return *result; // nothing to resume outside the game directory
+    int restored = restore_game(std::string(truname) + ".zam");
+    if (restored != RESTORE_MISSING)
+        *result = restored == RESTORE_OK ? AUTORESTORED : restored;
+    return *result;
+}
+
 void autosave_turn(const char* pending)
 {
-    special(SP_AUTOSAVE, &value[0]);
+    if (!game_dir_ready)
+        return; // start-up has told the player already
+    value[0] = autosave();
     write_last_screen(pending);
+    // The player must not play on believing the game is kept; once is
+    // enough, and a later success needs no word.
+    if (value[0] != SAVE_OK && !autosave_failure_told) {
+        autosave_failure_told = true;
+        // In the game's output, so that it is read with the turn it concerns.
+        report(Channel::output,
+               "\n(The game could not be kept for resuming later: %s. If it is "
+               "interrupted now, it will not resume from here.)\n",
+               std::strerror(save_error));
+    }
+}
+
+void keep_aside_autosave(int result)
+{
+    if (result != RESTORE_DAMAGED && result != RESTORE_WRONG_VERSION)
+        return;
+    const std::string save = std::string(truname) + ".zam";
+    // A name of its own, never a saved game's, and never one kept before.
+    std::string kept;
+    for (int n = 1; n < 100; ++n) {
+        kept = save + ".kept" + (n > 1 ? std::to_string(n) : "");
+        struct stat st;
+        if (stat(kept.c_str(), &st) != 0)
+            break;
+    }
+    const bool moved = std::rename(save.c_str(), kept.c_str()) == 0;
+    if (moved)
+        std::rename(history_name(save).c_str(), (history_name(save) + kept.substr(save.size())).c_str());
+    const char* why = result == RESTORE_DAMAGED ? "its automatic save is damaged"
+                                                : "it was saved by another version of the game";
+    // A start-up notice: on the terminal, before the new game's text.
+    if (moved)
+        report(Channel::standard_output,
+               "The interrupted game could not be resumed: %s. The save is kept aside as %s "
+               "in the game directory, and a new game begins.\n",
+               why, kept.c_str());
+    else
+        report(Channel::standard_output, "The interrupted game could not be resumed: %s. A new game begins.\n", why);
 }
 
 void replay_last_screen()

@@ -49,6 +49,9 @@ int check_version(std::FILE* file);
 // a block of len bytes.
 int32_t checksum_add(int32_t sum, const unsigned char* block, std::size_t len);
 
+// Why the last save failed (an errno value), 0 when it did not.
+extern int save_error;
+
 // The service calls: each gives its result code.
 int save_game(const std::string& file, bool overwrite);
 int restore_game(const std::string& file); // RESTORE_MISSING when it cannot be opened
@@ -59,10 +62,21 @@ int process_saved(int count, char* word);
 
 // The last screen: the pending output as it is when input is requested.
 void write_last_screen(const char* pending);
+// Writes the automatic save, the game and its history, overwriting; the save
+// result code.
+int autosave();
+// Restores the automatic save when it exists: *result becomes AUTORESTORED,
+// or a restore's failure code; it is left alone when there is no save.
+int autorestore(int* result);
 // The automatic save that input makes before it reads a command (when output
-// is pending and no question is open): the game and its history through
-// SP_AUTOSAVE, with value[0] as the result, then the last screen.
+// is pending and no question is open): the game and its history, with
+// value[0] as the result, then the last screen. Its first failure in a run is
+// told to the player.
 void autosave_turn(const char* pending);
+// After an automatic restore that failed with result (damaged or of another
+// version): tells the player on standard output and moves the save and its
+// history aside under names of their own, so that they are not overwritten.
+void keep_aside_autosave(int result);
 // Puts the last screen of an interrupted game back into the pending output.
 void replay_last_screen();
 // Writes len bytes to a temporary file in the game directory and renames it

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "report.h"
 #include "image.h"
 #include "output.h"
 #include "parser.h"
@@ -57,7 +58,8 @@ std::string command_name(int code)
     if (code == SP_DELETE)
         return arg2_word;
     if (value[ARG2] == NO_WORD) {
-        std::printf("*** Glitch! No save/restore name specified!\n");
+        // On the terminal, fixed: the game says its own reply to result 3.
+        report(Channel::standard_output, "*** Glitch! No save/restore name specified!\n");
         return "";
     }
     // A typed word longer than the spelling buffer is kept whole.
@@ -261,20 +263,14 @@ int special(int code, int* p)
         value[ARG2] = static_cast<int32_t>(std::strlen(arg2_word));
         return 0;
     case SP_AUTOSAVE:
-        *p = save_game(std::string(truname) + ".zam", true);
+        *p = autosave();
         return *p;
-    case SP_AUTORESTORE: {
-        std::snprintf(arg2_word, WORD_SIZE, "%s", truname);
-        int result = restore_game(std::string(truname) + ".zam");
-        if (result != RESTORE_MISSING)
-            *p = result == RESTORE_OK ? AUTORESTORED : result;
+    case SP_AUTORESTORE:
+        autorestore(p);
         return 0;
-    }
-    default: {
-        char message[64];
-        std::snprintf(message, sizeof message, "\n \nGLITCH! Bad special code: %d\n", code);
-        tell(message);
+    default:
+        // In the game's output and the log, fixed for an unknown code.
+        report(Channel::output_and_log, "\n \nGLITCH! Bad special code: %d\n", code);
         return 1;
-    }
     }
 }

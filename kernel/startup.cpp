@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "report.h"
 #include "config.h"
 #include "game.h"
 #include "image.h"
@@ -251,30 +254,74 @@ const char* user_root()
 
 namespace {
 
-// Creates dir (mode 0700) and enters it; a failure leaves us where we are.
-void make_and_enter(const char* dir)
+// Enters dir, creating it (mode 0700) when it is missing; false, with errno
+// set, when neither works.
+bool enter_or_make(const char* dir)
 {
-    if ((mkdir(dir, 0700) == 0 || errno == EEXIST) && chdir(dir) != 0) {
-        // stay where we are
-    }
+    if (chdir(dir) == 0)
+        return true;
+    if (errno == ENOENT && mkdir(dir, 0700) == 0 && chdir(dir) == 0)
+        return true;
+    return false;
+}
+
+// Holds the advisory lock on the game directory for the whole run: the
+// system drops it with the process, so a killed run never blocks the next.
+int lock_fd = -1;
+
+bool lock_game_dir()
+{
+    lock_fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_fd < 0)
+        return true; // no lock to be had: play as before
+    if (flock(lock_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        return true;
+    close(lock_fd);
+    lock_fd = -1;
+    return false;
 }
 
 } // namespace
+
+bool game_dir_ready = true;
 
 void gothere()
 {
     odir = current_dir();
     const char* root = user_root();
-    if (root && chdir(root) != 0) {
-        // stay where we are
+    const std::string where = std::string(root ? root : ".") + '/' + FAMILY_DIR + '/' + GAME_NAME;
+    // Saves and the configuration go into these directories or nowhere: a
+    // directory that cannot be had is told, never replaced by the one above.
+    const bool user_dir = (!root || chdir(root) == 0) && enter_or_make(FAMILY_DIR);
+    if (user_dir) {
+        struct stat st;
+        if (stat(CONF_NAME, &st) != 0)
+            make_conf();
     }
-    if (chdir(FAMILY_DIR) != 0 && chdir(FAMILY_DIR + 1) != 0)
-        make_and_enter(FAMILY_DIR);
-    struct stat st;
-    if (stat(CONF_NAME, &st) != 0)
-        make_conf();
-    if (chdir(GAME_NAME) != 0)
-        make_and_enter(GAME_NAME);
+    if (!user_dir || !enter_or_make(GAME_NAME)) {
+        // Start-up errors and notices: on the terminal, before the game's text.
+        report(Channel::standard_output,
+               "The game directory %s cannot be made (%s): the game goes on, but it "
+               "cannot be saved, and if it is interrupted it is lost.\n",
+               where.c_str(), std::strerror(errno));
+        game_dir_ready = false;
+        return;
+    }
+    if (!lock_game_dir()) {
+        report(Channel::standard_output,
+               "A game is already being played in %s. Finish that one first, or play "
+               "this one in another home directory.\n",
+               where.c_str());
+        kernel_exit(1);
+    }
+    game_dir_ready = true;
+}
+
+void release_game_dir()
+{
+    if (lock_fd >= 0)
+        close(lock_fd);
+    lock_fd = -1;
 }
 
 namespace {
@@ -295,8 +342,8 @@ int initialise(const char*)
     if (!com_name.empty()) {
         com_file = std::fopen(com_name.c_str(), "rb");
         if (!com_file) {
-            std::printf("Sorry, unable to open command file '%s'!\n", com_name.c_str());
-            kernel_exit(0);
+            report(Channel::standard_output, "Sorry, unable to open command file '%s'!\n", com_name.c_str());
+            kernel_exit(1);
         }
         char line[PATH_SIZE] = "";
         if (!std::fgets(line, sizeof line, com_file))
@@ -307,8 +354,8 @@ int initialise(const char*)
         } else if (std::strncmp(line, VERSION_STAMP, stamp_len) == 0) {
             mainseed = std::strlen(line) > stamp_len + 1 ? read_seed(line + stamp_len + 1) : 0;
         } else {
-            std::printf("%s: wrong adventure version!\n", com_name.c_str());
-            kernel_exit(0);
+            report(Channel::standard_output, "%s: wrong adventure version!\n", com_name.c_str());
+            kernel_exit(1);
         }
     }
 
@@ -321,12 +368,12 @@ int initialise(const char*)
         if (log_file)
             std::fprintf(log_file, "%s: %u\n", VERSION_STAMP, static_cast<unsigned>(mainseed));
         else
-            std::printf("(Sorry, unable to open log file...)\n");
+            report(Channel::standard_output, "(Sorry, unable to open log file...)\n");
     }
 
     const char* title = database_title();
     if (std::strcmp(title, VERSION_STAMP) != 0) {
-        std::printf("Version stamp mismatch: '%s' != '%s'!\n", title, VERSION_STAMP);
+        report(Channel::standard_output, "Version stamp mismatch: '%s' != '%s'!\n", title, VERSION_STAMP);
         return 1;
     }
 
@@ -338,6 +385,7 @@ int initialise(const char*)
 void kernel_exit(int status)
 {
     std::fflush(stdout);
+    release_game_dir();
     if (!odir.empty() && chdir(odir.c_str()) != 0) {
         // the start directory is gone; nothing to return to
     }
@@ -366,8 +414,8 @@ int kernel_main(int argc, char** argv)
     std::memset(IMAGE, 0, IMAGE_SIZE);
 
     if (initialise(program_path.c_str()) != 0) {
-        std::printf("Sorry, unable to set up the world.\n");
-        kernel_exit(0);
+        report(Channel::standard_output, "Sorry, unable to set up the world.\n");
+        kernel_exit(1);
     }
 
     rseed = mainseed;
@@ -381,8 +429,10 @@ int kernel_main(int argc, char** argv)
     } while (loop > 1);
 
     if (!new_game) {
-        if (dump_name.empty())
+        if (dump_name.empty()) {
             special(SP_AUTORESTORE, &value[0]);
+            keep_aside_autosave(value[0]);
+        }
         bitmod(FLAG_SET, QUESTION, NEW_LINE);
     }
 
@@ -422,6 +472,7 @@ int kernel_main(int argc, char** argv)
     close_database();
     close_files();
     zap_dump();
+    release_game_dir();
     if (!odir.empty() && chdir(odir.c_str()) != 0) {
         // the start directory is gone; nothing to return to
     }

@@ -32,6 +32,13 @@ const char* user_root();
 int kernel_main(int argc, char** argv);
 int parse_args(int argc, char** argv);
 int initialise(const char* progpath);
+// Enters the per-user directory and the game directory, making them when
+// they are missing, and locks the game directory against a second run.
 void gothere();
+// False when start-up could not have the game directory: nothing is then
+// saved, automatically or by the player, rather than saved elsewhere.
+extern bool game_dir_ready;
+// Drops the lock on the game directory (the end of a run).
+void release_game_dir();
 // Ends the run from anywhere: returns to the start directory and exits.
 [[noreturn]] void kernel_exit(int status);

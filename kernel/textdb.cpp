@@ -1,9 +1,15 @@
 // The text database: finding, building, paging and de-scrambling it.
 #include "textdb.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <sys/stat.h>
 
+#include "report.h"
 #include "dbformat.h"
 #include "image.h"
 #include "input.h"
@@ -70,7 +76,7 @@ void read_first_block()
     chunk_end[0] = static_cast<int32_t>(n);
 }
 
-std::FILE* try_db(const char* dir, const char* name, int from_path)
+std::string db_path(const char* dir, const char* name, int from_path)
 {
     std::size_t dirlen = dir ? std::strlen(dir) : 0;
     if (from_path && dirlen) {
@@ -78,21 +84,12 @@ std::FILE* try_db(const char* dir, const char* name, int from_path)
         // No directory part, or only the root: the name alone.
         dirlen = slash && slash != dir ? static_cast<std::size_t>(slash - dir) : 0;
     }
-    const std::size_t size = std::strlen(name) + 1 + (dirlen ? dirlen + 1 : 0);
-    char* path = static_cast<char*>(std::malloc(size));
-    if (!path) {
-        std::fputs("Unable to allocate db name buffer!\n", stderr);
-        std::exit(1);
-    }
-    if (dirlen) {
-        std::memcpy(path, dir, dirlen);
-        path[dirlen] = '/';
-        std::strcpy(path + dirlen + 1, name);
-    } else
-        std::strcpy(path, name);
-    std::FILE* f = std::fopen(path, "rb");
-    std::free(path);
-    return f;
+    return dirlen ? std::string(dir, dirlen) + '/' + name : std::string(name);
+}
+
+std::FILE* try_db(const char* dir, const char* name, int from_path)
+{
+    return std::fopen(db_path(dir, name, from_path).c_str(), "rb");
 }
 
 void create_db(const char* name)
@@ -167,28 +164,66 @@ void set_title()
 
 void file_oops()
 {
-    for (const char* m = "\n \nUnable to retrieve required data! Sorry...\n"; *m; ++m)
-        outbyte(*m);
+    // In the game's output, written out at once: the game cannot go on.
+    report(Channel::output, "\n \nUnable to retrieve required data! Sorry...\n");
     outbuf();
     close_database();
     if (log_file) {
         std::fclose(log_file);
         log_file = nullptr;
     }
-    kernel_exit(0);
+    kernel_exit(1);
 }
+
+namespace {
+
+// A database that opens but is no whole file (a folder of that name, a file
+// cut short) is said to be unreadable, with its path, instead of meeting the
+// version check with garbage. A file of another version is no whole database
+// of this one either, but the version check names that better.
+bool database_readable(const std::string& path)
+{
+    struct stat st;
+    const char* why = nullptr;
+    if (fstat(fileno(text_file), &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = "it is a directory";
+    else if (!S_ISREG(st.st_mode))
+        why = "it is not a plain file";
+    else if (st.st_size < PAGE_SIZE)
+        why = "it is too short to hold even its title";
+    else if (db_size > 0 && st.st_size < db_size && std::strcmp(title, VERSION_STAMP) == 0)
+        why = "it is shorter than a whole database";
+    if (!why)
+        return true;
+    std::error_code error;
+    const std::string shown = std::filesystem::absolute(path, error).lexically_normal().string();
+    // Start-up errors: on the terminal, before any game text.
+    report(Channel::standard_output, "The text database %s cannot be read: %s.\n",
+           error ? path.c_str() : shown.c_str(), why);
+    close_database();
+    return false;
+}
+
+} // namespace
 
 int open_database()
 {
-    text_file = try_db(program_path.c_str(), DATABASE_NAME, 1);
-    if (!text_file)
-        text_file = try_db(dbs_dir.c_str(), DATABASE_NAME, 0);
-    if (!text_file)
-        text_file = std::fopen(DATABASE_NAME, "rb");
+    std::string path;
+    for (const std::string& candidate : {db_path(program_path.c_str(), DATABASE_NAME, 1),
+                                         db_path(dbs_dir.c_str(), DATABASE_NAME, 0),
+                                         std::string(DATABASE_NAME)}) {
+        text_file = std::fopen(candidate.c_str(), "rb");
+        if (text_file) {
+            path = candidate;
+            break;
+        }
+    }
     if (!text_file) {
         text_file = std::fopen(HEADER_NAME, "rb");
         if (!text_file) {
-            std::printf("Sorry, can't find the %s data file.\n", DATABASE_NAME);
+            report(Channel::standard_output, "Sorry, can't find the %s data file.\n", DATABASE_NAME);
             close_files();
             return 1;
         }
@@ -196,12 +231,14 @@ int open_database()
         std::fclose(text_file);
         text_file = std::fopen(DATABASE_NAME, "rb");
         if (!text_file) {
-            std::printf("Unable to find or construct the data file %s.\n", DATABASE_NAME);
+            report(Channel::standard_output, "Unable to find or construct the data file %s.\n", DATABASE_NAME);
             return 1;
         }
     }
     read_first_block();
     set_title();
+    if (!path.empty() && !database_readable(path))
+        return 1;
     return 0;
 }
 

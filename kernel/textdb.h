@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 constexpr int TEXT_TIED = 16; // the kind code tie writes
 constexpr int PAGE_COUNT = 32;
@@ -29,6 +30,9 @@ int open_database_in(const char* dir);
 const char* database_title();
 void close_database();
 
+// The path of the file name joined to dir (with from_path set: to the
+// directory part of the path dir).
+std::string db_path(const char* dir, const char* name, int from_path);
 // The file name joined to dir (with from_path set: to the directory part of
 // the path dir), opened for binary reading; nullptr when it does not open.
 std::FILE* try_db(const char* dir, const char* name, int from_path);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "report.h"
 #include "image.h"
 #include "parser.h"
 
@@ -88,7 +89,8 @@ void save_changes()
     if (!diffs) {
         diffs = static_cast<unsigned char*>(std::malloc(DIFFS_STEP));
         if (!diffs) {
-            std::printf("GLITCH: Unable to allocate diffs array!\n");
+            // On the terminal, fixed: the history is no part of the game's text.
+            report(Channel::standard_output, "GLITCH: Unable to allocate diffs array!\n");
             return;
         }
         diffsz = DIFFS_STEP;
@@ -104,7 +106,8 @@ void save_changes()
         if (diffsz - dptr <= 8) {
             auto* grown = static_cast<unsigned char*>(std::realloc(diffs, diffsz + DIFFS_STEP));
             if (!grown) {
-                std::printf("GLITCH: Unable to re-allocate diffs array!\n");
+                // On the terminal, as its allocation's failure.
+                report(Channel::standard_output, "GLITCH: Unable to re-allocate diffs array!\n");
                 history_free();
                 return;
             }

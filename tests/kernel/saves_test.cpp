@@ -564,3 +564,32 @@ TEST_F(SavesTest, ALastScreenInDwarvishIsNotShiftedTwice)
 }
 
 } // namespace
+
+TEST_F(SavesTest, AFailedAutomaticSaveIsToldOnceWithItsReason)
+{
+    play([] {});
+    fill_world(2);
+    autosave_turn("Turn one.\n");
+    const Bytes kept = file_bytes("_zamrok.zam");
+    ASSERT_EQ(kept.size(), SAVE_FILE_SIZE);
+    EXPECT_EQ(pending_output(), "");
+
+    // The temporary file cannot be made: every save fails from here on.
+    ASSERT_EQ(mkdir("_zamrok.zam.new", 0700), 0);
+    fill_world(3);
+    autosave_turn("Turn two.\n");
+    EXPECT_EQ(value[0], SAVE_WRITE_ERROR);
+    const std::string told = pending_output();
+    EXPECT_NE(told.find("could not be kept for resuming later: Is a directory."), std::string::npos)
+        << told;
+    autosave_turn("Turn three.\n");
+    EXPECT_EQ(pending_output(), "") << "told once";
+    EXPECT_EQ(file_bytes("_zamrok.zam"), kept) << "the old save stays whole";
+
+    // It works again: nothing is said.
+    ASSERT_EQ(rmdir("_zamrok.zam.new"), 0);
+    autosave_turn("Turn four.\n");
+    EXPECT_EQ(value[0], SAVE_OK);
+    EXPECT_EQ(pending_output(), "");
+    EXPECT_NE(file_bytes("_zamrok.zam"), kept);
+}

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "testing.h"
 
@@ -47,15 +50,16 @@ TEST(Startup, ExitStatuses)
     // A game that ends normally exits 255, with or without the end pause.
     EXPECT_EQ(run_program({"-n", "-p0"}, "look\nquit\nyes\n").status, 255);
     EXPECT_EQ(run_program({"-n"}, "quit\nyes\n\n").status, 255);
-    // A command file that cannot be opened, or is of another game.
+    // A command file that cannot be opened, or is of another game: a failure
+    // that scripts must see as one.
     const std::string home = make_temp_dir();
     RunResult missing = run_program({"-c", home + "/none.txt"}, "", home);
-    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("Sorry, unable to open command file '" + home + "/none.txt'!\n"),
               std::string::npos);
     write_file(home + "/other.txt", "Another game 1.00, 1 Jan 2000: 5\n");
     RunResult other = run_program({"-c", home + "/other.txt"}, "", home);
-    EXPECT_EQ(other.status, 0);
+    EXPECT_EQ(other.status, 1);
     EXPECT_NE(other.out.find(home + "/other.txt: wrong adventure version!\n"), std::string::npos);
 }
 
@@ -71,4 +75,120 @@ TEST(Startup, CreatesTheDirectoriesAndTheDefaultConfiguration)
     EXPECT_EQ(std::count(cfg.begin(), cfg.end(), '\n'), 16);
     struct stat st;
     EXPECT_EQ(stat((home + "/qlore/zamrok").c_str(), &st), 0);
+}
+
+namespace {
+
+bool exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::size_t count_of(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(Startup, AFolderNamedLikeTheFamilyWithoutItsFirstLetterIsLeftAlone)
+{
+    const std::string home = make_temp_dir();
+    ASSERT_EQ(mkdir((home + "/lore").c_str(), 0700), 0);
+    run_program({"-n"}, "look\n", home);
+    EXPECT_FALSE(exists(home + "/lore/qlore.cfg"));
+    EXPECT_FALSE(exists(home + "/lore/zamrok"));
+    EXPECT_TRUE(exists(home + "/qlore/qlore.cfg"));
+    EXPECT_TRUE(exists(home + "/qlore/zamrok/_zamrok.zam"));
+}
+
+TEST(Startup, AGameDirectoryThatCannotBeMadeIsToldAndNothingIsWrittenElsewhere)
+{
+    // The per-user directory, and then the game directory inside it, taken
+    // by a plain file.
+    for (const std::string taken : {"/qlore", "/qlore/zamrok"}) {
+        const std::string home = make_temp_dir();
+        if (taken != "/qlore") {
+            ASSERT_EQ(mkdir((home + "/qlore").c_str(), 0700), 0);
+        }
+        write_file(home + taken, "a file, not a folder");
+        RunResult r = run_program({}, "look\nlook\n", home);
+        EXPECT_EQ(count_of(r.out, "The game directory " + home + "/qlore/zamrok cannot be made (Not a directory)"), 1u)
+            << taken << "\n" << r.out;
+        EXPECT_EQ(r.status, 0) << "the game is played on";
+        EXPECT_EQ(read_file(home + taken), "a file, not a folder");
+        EXPECT_FALSE(exists(home + "/qlore.cfg")) << taken;
+        EXPECT_FALSE(exists(home + "/_zamrok.zam")) << taken;
+        EXPECT_FALSE(exists(home + "/_zamrok.zal")) << taken;
+        if (taken != "/qlore") {
+            EXPECT_TRUE(exists(home + "/qlore/qlore.cfg"));
+            EXPECT_FALSE(exists(home + "/qlore/_zamrok.zam"));
+            EXPECT_FALSE(exists(home + "/qlore/_zamrok.zal"));
+        }
+    }
+}
+
+TEST(Startup, ASecondGameOnTheSameDirectoryIsRefused)
+{
+    const std::string home = make_temp_dir();
+    run_program({"-n"}, "", home);
+    ASSERT_EQ(std::remove((home + "/qlore/zamrok/_zamrok.zam").c_str()), 0);
+    // The first game holds the lock while it runs.
+    const int dir = open((home + "/qlore/zamrok").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(dir, 0);
+    ASSERT_EQ(flock(dir, LOCK_EX | LOCK_NB), 0);
+    RunResult second = run_program({"-n"}, "look\n", home);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.out.find("A game is already being played in " + home + "/qlore/zamrok."),
+              std::string::npos)
+        << second.out;
+    EXPECT_FALSE(exists(home + "/qlore/zamrok/_zamrok.zam")) << "it wrote nothing";
+    close(dir);
+    // Once it is gone, with or without a clean end, the directory is free.
+    RunResult third = run_program({"-n"}, "look\n", home);
+    EXPECT_EQ(third.status, 0);
+    EXPECT_TRUE(exists(home + "/qlore/zamrok/_zamrok.zam"));
+}
+
+TEST(Startup, AnAutomaticSaveThatCannotBeResumedIsToldAndKeptAside)
+{
+    struct Case {
+        std::size_t at; // the byte changed
+        char to;
+        std::string why;
+    };
+    // A byte of the world, and the major version in the first line.
+    const Case cases[] = {{1000, '\x5a', "its automatic save is damaged"},
+                          {7, '8', "it was saved by another version of the game"}};
+    for (const Case& c : cases) {
+        const std::string home = make_temp_dir();
+        const std::string dir = home + "/qlore/zamrok/";
+        run_program({"-n"}, "look\n", home);
+        std::string save = read_file(dir + "_zamrok.zam");
+        ASSERT_EQ(save.size(), 19051u);
+        save[c.at] = c.to;
+        write_file(dir + "_zamrok.zam", save);
+        const std::string history = read_file(dir + "_zamrok.zah");
+
+        RunResult r = run_program({}, "look\n", home);
+        EXPECT_NE(r.out.find("The interrupted game could not be resumed: " + c.why +
+                             ". The save is kept aside as _zamrok.zam.kept in the game directory"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(read_file(dir + "_zamrok.zam.kept"), save) << "kept as it was";
+        EXPECT_EQ(read_file(dir + "_zamrok.zah.kept"), history);
+        EXPECT_NE(read_file(dir + "_zamrok.zam"), save) << "a new game was saved beside it";
+
+        // A second failure keeps the first one too.
+        save = read_file(dir + "_zamrok.zam");
+        save[c.at] = c.to;
+        write_file(dir + "_zamrok.zam", save);
+        r = run_program({}, "look\n", home);
+        EXPECT_NE(r.out.find("kept aside as _zamrok.zam.kept2"), std::string::npos) << r.out;
+        EXPECT_TRUE(exists(dir + "_zamrok.zam.kept"));
+    }
 }

@@ -1,6 +1,7 @@
 // The text database: paging by age, block boundaries, the title, building
 // from the header, and how the program finds, builds and checks it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -124,7 +125,7 @@ TEST_F(PagingTest, AByteBeyondTheFileIsAFatalReadError)
             get_char(db_size + 10 * PAGE_SIZE);
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(1), "");
 }
 
 // Building the database from its header form.
@@ -189,7 +190,7 @@ TEST(DatabaseStartTest, WithNeitherDatabaseNorHeaderStartUpFails)
 {
     const std::string dir = lone_program();
     const Started s = start_in(dir);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, 1);
     EXPECT_EQ(s.out.find("Sorry, can't find the zamrok.dat data file.\n"), 0u) << s.out;
 }
 
@@ -216,7 +217,7 @@ TEST(DatabaseStartTest, ABrokenHeaderLeavesNothingBehind)
     const std::string header = read_file(GAME_HEADER);
     write_file(dir + "/zam6.h", header.substr(0, header.size() / 2));
     const Started s = start_in(dir);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, 1);
     EXPECT_NE(s.out.find("Unable to find or construct the data file zamrok.dat.\n"), std::string::npos) << s.out;
     EXPECT_NE(access((dir + "/zamrok.dat").c_str(), F_OK), 0);
 }
@@ -228,10 +229,36 @@ TEST(DatabaseStartTest, AnotherVersionStopsStartUp)
                               dir + "/h' --tables '" + dir + "/t.cpp' --install x --title 'Zamrok 7.05, 1 Jan 2019'";
     ASSERT_EQ(std::system(build.c_str()), 0);
     const Started s = start_in(dir);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, 1);
     EXPECT_NE(s.out.find("Version stamp mismatch: 'Zamrok 7.05, 1 Jan 2019' != 'Zamrok 7.06, 29 Jul 2019'!\n"),
               std::string::npos)
         << s.out;
+}
+
+TEST(DatabaseStartTest, ADatabaseThatIsNoWholeFileIsNamed)
+{
+    // A folder of the database's name, and a file cut short, beside the
+    // program: start-up names the path and fails, instead of reading garbage
+    // for the version.
+    const std::string dir = lone_program();
+    ASSERT_EQ(mkdir((dir + "/zamrok.dat").c_str(), 0700), 0);
+    Started s = start_in(dir);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.out.find("The text database " + dir + "/zamrok.dat cannot be read: it is a directory.\n"),
+              std::string::npos)
+        << s.out;
+    ASSERT_EQ(rmdir((dir + "/zamrok.dat").c_str()), 0);
+    std::string beside_header = GAME_HEADER;
+    beside_header.replace(beside_header.rfind("zam6.h"), 6, "zamrok.dat");
+    const std::string whole = read_file(beside_header);
+    for (std::size_t cut : {std::size_t{10}, whole.size() - 100}) {
+        write_file(dir + "/zamrok.dat", whole.substr(0, cut));
+        s = start_in(dir);
+        EXPECT_EQ(s.status, 1) << cut;
+        EXPECT_NE(s.out.find("The text database " + dir + "/zamrok.dat cannot be read: it is "), std::string::npos)
+            << s.out;
+        EXPECT_EQ(s.out.find("mismatch"), std::string::npos) << s.out;
+    }
 }
 
 TEST(DatabaseStartTest, TheDirectoryOptionFindsTheDatabase)
