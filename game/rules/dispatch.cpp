@@ -12,12 +12,12 @@ namespace {
 void say_verdict(int verdict, int arg)
 {
     if (verdict == AMBIGUOUS_WORD) {
-        say(SAY_NAMING, 1934, arg);
+        say(SAY_NAMING, AMBIGUOUS, arg);
     } else if (verdict == BAD_WORD) {
         flush_command();
-        say(SAY_NAMING, 1351, arg);
+        say(SAY_NAMING, UNKNOWN_THING, arg);
     } else {
-        say(SAY_NAMING, 2536, arg);
+        say(SAY_NAMING, MEANING_UNCLEAR, arg);
     }
 }
 
@@ -25,7 +25,7 @@ void say_verdict(int verdict, int arg)
 void badword_hint()
 {
     if (bitest(STATUS, BADWORD_HINT)) {
-        say(0, 1856, 0);
+        say(0, TRY_OTHER_WORDS, 0);
         bitmod(FLAG_CLEAR, STATUS, BADWORD_HINT);
     }
 }
@@ -39,16 +39,16 @@ int p7()
     // 1. Bad syntax: nothing of the line runs.
     if (value[STATUS] == BAD_SYNTAX) {
         flush_command();
-        if (anyof(868, -1))
-            CALL(call_handler(868));
+        if (anyof(SWAP, -1))
+            CALL(call_handler(SWAP));
         if (anyof(AGAIN, -1)) {
-            return say_end(1493);
+            return say_end(MAKES_NO_SENSE);
         }
         if (anyof(SAY, -1)) {
-            say(0, 3493, 0);
+            say(0, ONE_THING_AT_A_TIME, 0);
             return end_turn();
         }
-        return say_end(1451);
+        return say_end(ONE_OR_TWO_WORDS);
     }
 
     // 2. The world dump is not offered.
@@ -73,7 +73,7 @@ int p7()
         const int a2 = value[ARG2];
         if (all_of({value[STATUS] == 2, !verdict_in(a2), a2 != BAD_SYNTAX}))
             value[IT] = a2;
-        else if (any_of({is_object(value[ARG1]), in_range(value[ARG1], 904, 1138)}))
+        else if (any_of({is_object(value[ARG1]), in_range(value[ARG1], THING, NAUGHT)})) // or a noun
             value[IT] = value[ARG1];
     }
 
@@ -90,14 +90,14 @@ int p7()
         CALL(p771());
         const int except_word = value[ARG3];
         if (in_range(except_word, BAD_SYNTAX, BAD_WORD)) {
-            int text = 2536;
+            int text = MEANING_UNCLEAR;
             if (except_word == BAD_SYNTAX)
-                text = 3218;
+                text = CANNOT_BE_LEFT_OUT;
             else if (except_word == AMBIGUOUS_WORD)
-                text = 1934;
+                text = AMBIGUOUS;
             else if (except_word == BAD_WORD) {
                 flush_command();
-                text = 1351;
+                text = UNKNOWN_THING;
             }
             return say_end_naming(text, ARG3);
         }
@@ -106,16 +106,16 @@ int p7()
             CALL(p234(num(0)));
             default_to(ALL_FIRST, CARRIED, -1);
         } else if (anyof(TAKE, -1)) {
-            if (all_of({value[HERE] == 540, !isnear(138, -1, 0)}))
-                apport(138, HERE);
+            if (all_of({value[HERE] == CAIRN_PLACE, !isnear(HONEYCOMB, -1, 0)}))
+                apport(HONEYCOMB, HERE);
             if (!bitest(STATUS, LIGHT)) {
-                return say_end_keep(1690, 1);
+                return say_end_keep(TOO_DARK_TO_GATHER, 1);
             }
             CALL(p291());
             default_to(ALL_FIRST, value[HERE], PORTABLE);
         }
     }
-    if (all_of({anyof(TREASURES, -1), !anyof(SAY, 812, -1)})) {
+    if (all_of({anyof(TREASURES, -1), !anyof(SAY, HOLD, -1)})) {
         if (anyof(DROP, DIR10, -1)) {
             CALL(p291());
             CALL(p234(num(1)));
@@ -124,13 +124,13 @@ int p7()
             CALL(p291());
             default_to(ALL_FIRST, value[HERE], TREASURE);
         } else {
-            return say_end(1302);
+            return say_end(TREASURES_TAKE_OR_DROP);
         }
     }
 
     // 9 to 11.
     CALL(rows_43_44());
-    if (!anyof(719, 718, 717, 716, 833, -1))
+    if (!anyof(NOMESK, ITHRAVEL, PALDRUN, ZELTHAN, NETHRA, -1))
         value[SEQUENCE_STEP] = 0;
     if (value[SEQUENCE_STEP] >= 0)
         value[SEQUENCE_STEP] -= 1;
@@ -150,14 +150,14 @@ int p7()
     if (verdict_in(a1)) {
         if (a1 == BAD_WORD) {
             flush_command();
-            int text = 1350;
+            int text = WORD_NOT_KNOWN;
             if (value[STATUS] == 2)
-                text = irand(100) < 33 ? 1350 : 1349;
+                text = irand(100) < 33 ? WORD_NOT_KNOWN : NOT_UNDERSTOOD;
             say(SAY_NAMING, text, ARG1);
         } else if (a1 == AMBIGUOUS_WORD) {
-            say(SAY_NAMING, 1934, ARG1);
+            say(SAY_NAMING, AMBIGUOUS, ARG1);
         } else {
-            say(SAY_NAMING, 2536, ARG1);
+            say(SAY_NAMING, MEANING_UNCLEAR, ARG1);
         }
         if (a1 != AMBIGUOUS_WORD)
             badword_hint();
@@ -166,7 +166,8 @@ int p7()
     }
 
     // 15, 16.
-    if (all_of({anyof(SAY, -1), !in_range(value[ARG2], 704, 722)}))
+    // (NOUGHT..HUSH: the magic words and the never-typed words around them.)
+    if (all_of({anyof(SAY, -1), !in_range(value[ARG2], NOUGHT, HUSH)}))
         CALL(call_handler(SAY));
     if (all_of({anyof(ALL, -1), !anyof(SAY, -1)}))
         CALL(p125());
@@ -174,12 +175,12 @@ int p7()
     // 17. The second word is not understood (meta words read it literally).
     const int a2 = value[ARG2];
     if (all_of({in_range(a2, SCENERY_WORD, BAD_WORD), value[STATUS] == 2,
-                !in_range(value[ARG1], 723, 743)})) {
+                !in_range(value[ARG1], FIRST_META, LAST_META)})) {
         if (a2 == SCENERY_WORD) {
             if (value[PHASE] > PH_OPENING) {
-                return say_end_naming(2535, ARG2);
+                return say_end_naming(JUST_SCENERY, ARG2);
             }
-            say(SAY_NAMING, 2536, ARG2);
+            say(SAY_NAMING, MEANING_UNCLEAR, ARG2);
         } else {
             say_verdict(a2, ARG2);
         }
@@ -202,25 +203,27 @@ int p7()
     CALL(rows_45_to_53());
     if (value[PHASE] == PH_START_AGAIN)
         CALL(p820());
-    if (all_of({value[STATUS] == 2, in_range(value[ARG2], 1106, 1126)}))
+    // The number words ONE..NINETEEN, with the unspelt word on either side.
+    if (all_of({value[STATUS] == 2, in_range(value[ARG2], ONE - 1, NINETEEN + 1)}))
         CALL(p754());
     CALL(row_54());
 
     // 23. The place handler, unless SAY is followed by no magic word.
-    if (!all_of({anyof(SAY, -1), value[STATUS] == 2, !in_range(value[ARG2], 704, 722)})) {
+    if (!all_of({anyof(SAY, -1), value[STATUS] == 2, !in_range(value[ARG2], NOUGHT, HUSH)})) {
         let(MOVE_DIR, 0);
-        if (value[HERE] == 445)
+        if (value[HERE] == THRONE_ROOM)
             rewrite_value(BACK, DIR5);
         if (all_of({bitest(evar(HERE), CALM), !bitest(evar(HERE), NO_POINTER_CHECK),
                     have(POINTER, -1, 0), !anyof(LOOK, -1)})) {
-            if (in_range(value[ARG1], 744, 753))
+            // DIR1..DIR8 and the never-typed words beside them.
+            if (in_range(value[ARG1], NO_DIRECTION, ASIDE))
                 let_ref(MOVE_DIR, value[ARG1]);
-            else if (all_of({value[STATUS] == 2, in_range(value[ARG2], 744, 753)}))
+            else if (all_of({value[STATUS] == 2, in_range(value[ARG2], NO_DIRECTION, ASIDE)}))
                 let_ref(MOVE_DIR, value[ARG2]);
             if (value[MOVE_DIR] > 0)
                 CALL(p152(var(MOVE_DIR)));
         }
-        if (in_range(value[HERE], 519, 538))
+        if (in_range(value[HERE], WHINMOOR_1, HOLLOW_WAY))
             CALL(p476());
         CALL(row_55());
         CALL(call_handler(value[HERE]));
@@ -231,14 +234,14 @@ int p7()
     if (value[PHASE] == PH_START_AGAIN)
         CALL(p820());
     if (is_place(value[ARG1])) {
-        return say_end(value[ARG1] == value[HERE] ? 1425 : 1424);
+        return say_end(value[ARG1] == value[HERE] ? ALREADY_THERE : NO_WAY_THERE);
     }
     if (all_of({value[PHASE] == PH_FINAL, value[STATUS] == 2})) {
         CALL(p805());
-        if (anyof(110, 1134, -1))
+        if (anyof(FORK, WAND, -1))
             CALL(p729());
-        if (anyof(1134, 1135, 1039, -1)) {
-            return say_end(2006);
+        if (anyof(WAND, HEATHER, BUSH, -1)) {
+            return say_end(NOT_POSSIBLE_NOW);
         }
     }
     CALL(rows_58_to_69());
@@ -259,8 +262,8 @@ int p7()
         const int liquid_here = all_of({anyof(LIQUID120, -1), value[CONTAINER] > 0});
         if (!any_of({liquid_here, isnear(value[ARG1], -1, 0)})) {
             if (bitest(value[ARG1], SEEN))
-                return say_end_naming(1319, ARG1);
-            return say_end(2007);
+                return say_end_naming(NOT_HERE, ARG1);
+            return say_end(NOTHING_OF_THE_KIND);
         }
     }
 

@@ -49,7 +49,7 @@ namespace {
 int p695()
 {
     value[QUESTION] = Q_QUIT;
-    return say_end(1432);
+    return say_end(ASK_GIVE_UP);
 }
 
 } // namespace

@@ -206,16 +206,16 @@ int p1()
     // The player is nowhere until play begins.
     let_ref(HERE, OFFSTAGE);
 
-    let_ref(FLEE_PLACE, 262);
+    let_ref(FLEE_PLACE, CHAIN_HOLE);
     let(AMBIENT_TIMER, 150 + irand(151));
     let(COLLECT_TIMER, 15 + irand(16));
     let(STAMINA, 700 + irand(201));
     let(LOST_CHANCE, 120 + irand(41));
     const int light = irand(4);
-    value[318] = light;
-    value[319] = light;
+    value[WEATHER_CAVE] = light;
+    value[THUNDERSTONE_CAVE] = light;
     if (light > 0)
-        bitmod(FLAG_SET, 319, LIT);
+        bitmod(FLAG_SET, THUNDERSTONE_CAVE, LIT);
     let(LOST_DIR, -1);
 
     // Every object off stage, one unused draw after each.
@@ -233,31 +233,31 @@ int p1()
     value[CONTAINER136] = 2;
     let(ATTACK_CHANCE, 35);
     let(DODGE_BASE, 25);
-    let_ref(ACK_TEXT, 1267);
+    let_ref(ACK_TEXT, OK_REPLY);
     let(CAPACITY, 8);
     let(CAPTOR_MEMO, -1);
     let(EVENT_TIMER, 15 + irand(11));
     let(LAMP_POWER, 440 + irand(21));
     let(BAND_SIZE, 4 + irand(5));
     if (irand(100) < 90)
-        apport(165, LIMBO);
+        apport(GHOST, LIMBO);
     if (irand(100) < 75)
         bitmod(FLAG_SET, EVENT_FLAGS, 1);
     if (irand(100) < 50)
         bitmod(FLAG_SET, PROGRESS_FLAGS2, 4);
 
-    value[542] = 1;
-    value[543] = 2;
-    for (int p = 547; p <= 554; ++p)
-        value[p] = p - 547;
-    for (let_ref(PLACE_LOOP, 362); value[PLACE_LOOP] <= 373; ++value[PLACE_LOOP])
-        value[value[PLACE_LOOP]] = value[PLACE_LOOP] - 362;
-    value[621] = 1;
-    value[622] = 2;
-    value[635] = 1;
+    value[MOOR_GATE_APPROACH_1] = 1;
+    value[MOOR_GATE_APPROACH_2] = 2;
+    for (int p = HENGE; p <= RING_OF_STONES_8; ++p)
+        value[p] = p - HENGE;
+    for (let_ref(PLACE_LOOP, SPINDLE_1); value[PLACE_LOOP] <= ANVIL_ROOM; ++value[PLACE_LOOP])
+        value[value[PLACE_LOOP]] = value[PLACE_LOOP] - SPINDLE_1;
+    value[DRIFT_BORDER_4] = 1;
+    value[DRIFT_BORDER_5] = 2;
+    value[GLARE] = 1;
     if (irand(100) < 10)
         bitmod(FLAG_SET, PROGRESS_FLAGS2, 7);
-    value[676] = 1;
+    value[DRIFT_END_2] = 1;
     let(PHASE, PH_START);
 
     // The kernel keeps the starting places for the objects' way home.
@@ -267,7 +267,7 @@ int p1()
     CALL(p697());
     let(PHASE, PH_START);
     bitmod(FLAG_SET, STATUS, BRIEF_REVISIT);
-    say(0, 1274, 0);
+    say(0, TITLE_STORY, 0);
     return 0;
 }
 

@@ -17,8 +17,8 @@ int p6()
     }
 
     if (value[QUESTION] == Q_NONE) {
-        if (all_of({isnear(19, -1, 0), value[575] == 1, value[DWARVISH] == 0})) {
-            say(0, 1266, 0);
+        if (all_of({isnear(BEACON, -1, 0), value[BEACON_STAIR] == 1, value[DWARVISH] == 0})) {
+            say(0, BLANK_LINE, 0);
             CALL(p147());
         }
         // No typing corrections until play proper.
@@ -26,8 +26,8 @@ int p6()
             value[STATUS] = EXACT_REPLY;
         CALL(get_command(0));
         if (bitest(QUESTION, NEW_LINE)) {
-            let_ref(ACK_TEXT, 1267);
-            let_ref(NO_EFFECT_TEXT, 1329);
+            let_ref(ACK_TEXT, OK_REPLY);
+            let_ref(NO_EFFECT_TEXT, NOTHING_HAPPENS);
         }
         bitmod(FLAG_CLEAR, QUESTION, NEW_LINE);
         value[TURNS] += 1;
@@ -45,14 +45,14 @@ namespace {
 // The reply fitted no class of its row: say so and ask again.
 [[nodiscard]] int ask_again(int question_text)
 {
-    say(0, 1268, 0);
+    say(0, NOT_AN_ANSWER, 0);
     return say_end(question_text);
 }
 
 // The reply fitted no class of a row that does not ask again.
 [[nodiscard]] int not_an_answer()
 {
-    return say_end_keep(1723, 0);
+    return say_end_keep(NO_ANSWER_TAKEN, 0);
 }
 
 // The rows that offer a way on: yes moves there with its text.
@@ -64,7 +64,7 @@ namespace {
         return 0;
     }
     if (is_no_strict())
-        return say_end(1554);
+        return say_end(VERY_WELL_THEN);
     return not_an_answer();
 }
 
@@ -98,15 +98,15 @@ int answer_question()
             CALL(p322());
         if (no) {
             value[QUESTION] = Q_NONE;
-            return say_end(1267);
+            return say_end(OK_REPLY);
         }
         if (third) {
             value[QUESTION] = Q_NONE;
-            return say_end(2339);
+            return say_end(NEITHER_YES_NOR_NO);
         }
         if (!any_of({yes, no, third})) {
-            say(0, 1268, 0);
-            return say_end(1432);
+            say(0, NOT_AN_ANSWER, 0);
+            return say_end(ASK_GIVE_UP);
         }
         return 0;
     }
@@ -124,12 +124,12 @@ int answer_question()
             CALL(moveto(START_PLACE, -value[TELEPORT_TEXT]));
         }
         if (no)
-            return say_end(1267);
+            return say_end(OK_REPLY);
         if (third)
-            return say_end(2339);
+            return say_end(NEITHER_YES_NOR_NO);
         if (!any_of({yes, no, third})) {
             value[QUESTION] = Q_RESCUE_START;
-            return ask_again(1931);
+            return ask_again(ASK_BACK_TO_START);
         }
         return 0;
     }
@@ -142,10 +142,10 @@ int answer_question()
         value[QUESTION] = Q_NONE;
         const int yes = is_yes(), no = is_no();
         if (yes)
-            return say_end(1797);
+            return say_end(BARE_FISTS_ON_WYVERN);
         if (no) {
-            say(SAY_KEEP_QUALIFIER, 1693, ATTACK);
-            return say_end_naming(1694, ARG2);
+            say(SAY_KEEP_QUALIFIER, THINK_BETTER_OF_VERB, ATTACK);
+            return say_end_naming(THINK_BETTER_OF_OBJECT, ARG2);
         }
         return not_an_answer();
     }
@@ -158,7 +158,7 @@ int answer_question()
     case Q_SAVE_NAME:
         if (value[STATUS] == 0) {
             value[QUESTION] = Q_NONE;
-            return say_end(1269);
+            return say_end(NEVER_MIND);
         }
         if (value[STATUS] == 1) {
             int unused = 0;
@@ -174,7 +174,7 @@ int answer_question()
         return 0;
 
     case Q_AT_P641:
-        return answer_move(642, 2426);
+        return answer_move(CLIFF_STEP_1, CLIFF_STEPS_DOWN);
 
     case Q_MORE: {
         const int yes = any_of({is_yes(), is_third()}), no = is_no();
@@ -183,11 +183,11 @@ int answer_question()
         if (no) {
             value[QUESTION] = Q_NONE;
             if (bitest(evar(HERE), VISITED))
-                say(0, 1267, 0);
+                say(0, OK_REPLY, 0);
             return end_turn();
         }
         if (!any_of({yes, no}))
-            return ask_again(1431);
+            return ask_again(ASK_MORE);
         return 0;
     }
 
@@ -196,8 +196,8 @@ int answer_question()
         bitmod(FLAG_SET, STATUS, MOVED);
         if (is_third()) {
             value[STATUS] = 0;
-            say(SAY_KEEP_QUALIFIER, 1723, 1);
-            say(0, 1266, 0);
+            say(SAY_KEEP_QUALIFIER, NO_ANSWER_TAKEN, 1);
+            say(0, BLANK_LINE, 0);
         }
         const int yes = is_yes(), no = is_no();
         if (yes) {
@@ -207,21 +207,21 @@ int answer_question()
         if (no) {
             value[QUESTION] = Q_NONE;
             if (bitest(QUESTION, FROM_PROLOGUE))
-                say(0, 1873, 0);
+                say(0, GOOD_LUCK, 0);
             bitmod(FLAG_CLEAR, QUESTION, NEW_LINE);
             return end_turn();
         }
         if (!any_of({yes, no}))
-            return ask_again(1273);
+            return ask_again(ASK_HOW_TO_PLAY);
         return 0;
     }
 
     case Q_AT_P481: {
         value[QUESTION] = Q_NONE;
         if (is_yes_only())
-            return say_end(2633);
+            return say_end(CARRYING_TOO_MUCH);
         if (is_no_strict())
-            return say_end(1724);
+            return say_end(STAY_PUT);
         return not_an_answer();
     }
 
@@ -229,17 +229,17 @@ int answer_question()
         const int yes = is_yes_only(), no = is_no();
         if (yes) {
             bitmod(FLAG_SET, EVENT_FLAGS, 10);
-            apport(85, HERE);
-            bitmod(FLAG_SET, 85, SEEN);
+            apport(HERMIT, HERE);
+            bitmod(FLAG_SET, HERMIT, SEEN);
             value[QUESTION] = Q_NONE;
-            return say_end_keep(1750, irand(100) < 20 ? 1 : 0);
+            return say_end_keep(REST_HERMIT_COMES, irand(100) < 20 ? 1 : 0);
         }
         if (no) {
             value[QUESTION] = Q_NONE;
-            return say_end(1751);
+            return say_end(REST_ENDS);
         }
-        say(0, 1268, 0);
-        return say_end_as(SAY_END_TURN, 1749, 1);
+        say(0, NOT_AN_ANSWER, 0);
+        return say_end_as(SAY_END_TURN, ASK_REST_LONGER, 1);
     }
 
     case Q_VERB862: {
@@ -247,30 +247,30 @@ int answer_question()
         const int yes = is_yes(), no = is_no(), third = is_third();
         if (yes) {
             bitmod(FLAG_SET, PROGRESS_FLAGS, 5);
-            return say_end(2173);
+            return say_end(SOMETHING_SHIFTS);
         }
         if (no)
-            return say_end(2175);
+            return say_end(JUST_AS_WELL);
         if (third)
             return not_an_answer();
         value[QUESTION] = Q_VERB862;
-        return ask_again(2172);
+        return ask_again(ASK_QUITE_SURE);
     }
 
     case Q_OBJ115: {
         value[QUESTION] = Q_NONE;
         const int yes = is_yes(), no = is_no(), third = is_third();
         if (yes) {
-            bitmod(FLAG_SET, 115, PROTECTED);
+            bitmod(FLAG_SET, GAPING_MUSSEL, PROTECTED);
             value[PENALTY] += 10;
-            return say_end(1861);
+            return say_end(PRICE_PAID);
         }
         if (no)
-            return say_end(1871);
+            return say_end(AS_YOU_WISH);
         if (third)
-            return say_end(2339);
+            return say_end(NEITHER_YES_NOR_NO);
         value[QUESTION] = Q_OBJ115;
-        return ask_again(1860);
+        return ask_again(ASK_PAY_PRICE);
     }
 
     case Q_RESURRECT:
@@ -295,7 +295,7 @@ int answer_question()
         if (yes)
             CALL(p763());
         if (no)
-            return say_end(1724);
+            return say_end(STAY_PUT);
         if (!any_of({yes, no}))
             return not_an_answer();
         return 0;
@@ -306,15 +306,15 @@ int answer_question()
         if (yes) {
             value[QUESTION] = Q_NONE;
             value[PENALTY] += 10;
-            for (int place = 227; place <= 252; ++place)
+            for (int place = HONEYCOMB_CELL_2; place <= HONEYCOMB_CELL_27; ++place)
                 value[place] = 1;
-            return say_end(2197);
+            return say_end(CELLS_MARKED);
         }
         if (no) {
             value[QUESTION] = Q_NONE;
-            return say_end(2200);
+            return say_end(FIND_YOUR_OWN_WAY);
         }
-        return ask_again(2196);
+        return ask_again(ASK_MARK_CELLS);
     }
 
     case Q_AT_P444:
@@ -323,18 +323,18 @@ int answer_question()
         const int yes = is_yes_only(), no = is_no();
         if (yes) {
             if (q == Q_AT_P444_FATAL) {
-                say(0, 2213, 0);
-                CALL(moveto(443, FORCED_MOVE_CONTINUE));
+                say(0, PRESS_ON_AND_FALL, 0);
+                CALL(moveto(BELLWEED_SHAFT, FORCED_MOVE_CONTINUE));
                 CALL(p154());
             } else if (value[POINTER] == 8) {
-                return say_end_keep(2294, DIR1);
+                return say_end_keep(SOMETHING_STOPS_YOU, DIR1);
             } else {
                 bitmod(FLAG_CLEAR, evar(HERE), HINTABLE);
-                CALL(moveto(445, -2210));
+                CALL(moveto(THRONE_ROOM, -PRESS_ON_TO_THRONE));
             }
         }
         if (no)
-            return say_end(2578);
+            return say_end(STAY_WHERE_YOU_ARE);
         if (!any_of({yes, no}))
             return not_an_answer();
         return 0;
@@ -345,19 +345,19 @@ int answer_question()
     case Q_HELP_LAST:
         if (is_no()) {
             value[QUESTION] = Q_NONE;
-            return say_end(1871);
+            return say_end(AS_YOU_WISH);
         }
         if (q == Q_HELP) {
             value[QUESTION] = Q_HELP_WORDS;
-            say(0, 1943, 0);
-            return say_end(1431);
+            say(0, HELP_HINTS, 0);
+            return say_end(ASK_MORE);
         }
         if (q == Q_HELP_MORE) {
-            say(0, 1964, 0);
+            say(0, USEFUL_WORDS, 0);
             value[QUESTION] = Q_HELP_LAST;
-            return say_end(1431);
+            return say_end(ASK_MORE);
         }
-        say(0, 1965, 0);
+        say(0, HELP_ENDS, 0);
         value[QUESTION] = Q_NONE;
         return end_turn();
 
@@ -368,29 +368,29 @@ int answer_question()
     case Q_WON:
     case Q_WON2:
         if (!is_yes())
-            say(SAY_KEEP_QUALIFIER, 1864, Q_WON2 - q);
+            say(SAY_KEEP_QUALIFIER, TELL_ANYWAY, Q_WON2 - q);
         if (q == Q_WON) {
             value[QUESTION] = Q_WON2;
-            say(0, 1865, 0);
-            return say_end(1863);
+            say(0, RESCUED_TO_WAYMEET, 0);
+            return say_end(ASK_GO_ON);
         }
         if (value[SCORE] == 770) {
-            say(0, 1867, 0);
+            say(0, ENDING_ALL_TREASURES, 0);
         } else if (value[SCORE] > 770) {
             if (value[SCORE] == value[RESULT])
-                set(TO_TEXT, 3400, FROM_CONSTANT, 1);
-            say(0, 3400, 0);
+                set(TO_TEXT, WARDEN_VERDICT, FROM_CONSTANT, 1);
+            say(0, WARDEN_VERDICT, 0);
         } else {
-            say(0, 1866, 0);
+            say(0, ENDING_SOME_TREASURES, 0);
         }
         CALL(p322());
         return 0;
 
     case Q_VERB711:
         if (!is_yes())
-            say(0, 1652, 0);
-        say(0, 1653, 0);
-        say(0, 1266, 0);
+            say(0, TOO_LATE, 0);
+        say(0, FLOOD_DROWNS, 0);
+        say(0, BLANK_LINE, 0);
         CALL(finita());
         return 0;
 
@@ -399,10 +399,10 @@ int answer_question()
         if (is_yes()) {
             input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
             special(SP_DELETE, &value[RESULT]);
-            return say_end(1267);
+            return say_end(OK_REPLY);
         }
         if (is_no_strict())
-            return say_end(1267);
+            return say_end(OK_REPLY);
         return not_an_answer();
     }
 
@@ -421,7 +421,7 @@ int answer_question()
                 CALL(p765());
                 return 0;
             }
-            return say_end(1269);
+            return say_end(NEVER_MIND);
         }
         {
             // The reply, read literally, names the saved game.
@@ -440,24 +440,24 @@ int answer_question()
         }
         value[QUESTION] = Q_NONE;
         if (no)
-            return say_end(1871);
+            return say_end(AS_YOU_WISH);
         if (!any_of({yes, no}))
             return not_an_answer();
         return 0;
     }
 
     case Q_AT_P574:
-        return answer_move(575, 2489);
+        return answer_move(BEACON_STAIR, CLIMB_TO_BEACON);
 
     case Q_TELEPORT: {
         value[QUESTION] = Q_NONE;
         const int yes = is_yes_only(), no = is_no_strict();
         if (yes) {
             bitmod(FLAG_SET, EVENT_FLAGS, 12);
-            CALL(call_handler(806));
+            CALL(call_handler(FLY));
         }
         if (no)
-            return say_end(1554);
+            return say_end(VERY_WELL_THEN);
         if (!any_of({yes, no}))
             return not_an_answer();
         return 0;
@@ -467,12 +467,12 @@ int answer_question()
         value[QUESTION] = Q_NONE;
         const int yes = is_yes_only(), no = is_no_strict();
         if (yes) {
-            say(0, 1718, 0);
+            say(0, STEP_INTO_NOTHING, 0);
             CALL(moveto(LIMBO, FORCED_MOVE_CONTINUE));
             CALL(p154());
         }
         if (no)
-            return say_end(3338);
+            return say_end(STEP_BACK_FROM_EDGE);
         if (!any_of({yes, no}))
             return not_an_answer();
         return 0;
@@ -482,15 +482,15 @@ int answer_question()
         value[QUESTION] = Q_NONE;
         const int yes = is_yes_only(), no = is_no_strict();
         if (yes) {
-            say(0, 3419, 0);
+            say(0, VERY_WELL, 0);
             bitmod(FLAG_SET, UNDO_STATUS, UNDO_CONFIRMED);
             input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
-            if (anyof(777, -1))
+            if (anyof(ON, -1))
                 return end_turn();
             CALL(call_handler(UNDO));
         }
         if (no)
-            return say_end(2319);
+            return say_end(NOTHING_UNDONE);
         if (!any_of({yes, no}))
             return not_an_answer();
         return 0;
@@ -500,12 +500,12 @@ int answer_question()
         value[QUESTION] = Q_NONE;
         const int yes = is_yes_only(), no = is_no_strict();
         if (yes) {
-            apport(84, LIMBO);
+            apport(DRINKING_HORN, LIMBO);
             bitmod(FLAG_SET, evar(HERE), SPILL_MARK);
-            return say_end(3462);
+            return say_end(POUR_IT_AWAY);
         }
         if (no)
-            return say_end(1554);
+            return say_end(VERY_WELL_THEN);
         return not_an_answer();
     }
 

@@ -27,88 +27,88 @@ int one_word_reply()
     const int a1 = value[ARG1];
     if (isnear(a1, -1, 0)) {
         if (bitest(a1, CREATURE)) {
-            return say_end_naming(1772, ARG1);
+            return say_end_naming(WHAT_ABOUT_IT, ARG1);
         }
-        return ask_object(1507, ARG1);
+        return ask_object(WHAT_TO_DO_WITH, ARG1);
     }
-    if (any_of({in_range(a1, 764, 820), a1 == SAY})) {
+    if (any_of({in_range(a1, TOUCH, DIG), a1 == SAY})) { // the verbs that want an object
         bitmod(FLAG_SET, STATUS, WANTS_OBJECT);
-        return say_end(2608);
+        return say_end(DO_THAT_TO_WHAT);
     }
-    if (in_range(a1, 887, 903))
-        return say_end(1424);
-    if (all_of({in_range(a1, 904, 1128), !scenery(), !scenery_alt()})) {
-        return say_end_naming(1319, ARG1);
+    if (in_range(a1, FORWARD, SIDEWAYS)) // the motion words of places
+        return say_end(NO_WAY_THERE);
+    if (all_of({in_range(a1, THING, SURFACE), !scenery(), !scenery_alt()})) { // a noun
+        return say_end_naming(NOT_HERE, ARG1);
     }
-    return say_end_naming(1349, ARG1);
+    return say_end_naming(NOT_UNDERSTOOD, ARG1);
 }
 
 // A verb and an object that nothing else answered.
 int object_reply()
 {
     if (scenery()) {
-        if (anyof(ATTACK, 785, 800, -1))
-            return say_end(3315);
-        return say_end(1352);
+        if (anyof(ATTACK, KICK, BREAK, -1))
+            return say_end(SCENERY_VIOLENCE);
+        return say_end(PART_OF_SCENERY);
     }
     bool general = false;
     if (anyof(TREASURES, -1)) {
         if (anyof(TAKE, -1)) {
-            return say_end_keep(2679, 0);
+            return say_end_keep(NO_TREASURES_TO_TAKE, 0);
         }
         if (anyof(DROP, -1)) {
-            return say_end_keep(2679, 1);
+            return say_end_keep(NO_TREASURES_TO_TAKE, 1);
         }
         general = true;
     }
     if (all_of({!general, anyof(ALL, -1)})) {
         if (anyof(TAKE, -1)) {
-            return say_end_keep(2682, 0);
+            return say_end_keep(NOTHING_TO_TAKE, 0);
         }
         if (anyof(DROP, -1)) {
-            return say_end_keep(2682, 1);
+            return say_end_keep(NOTHING_TO_TAKE, 1);
         }
     }
     const int a2 = value[ARG2];
     if (any_of({isnear(a2, -1, 0), scenery_alt()})) {
-        say(SAY_NAMING, 1997, ARG1);
-        return say_end_naming(1998, ARG2);
+        say(SAY_NAMING, POINTLESS_VERB, ARG1);
+        return say_end_naming(POINTLESS_OBJECT, ARG2);
     }
-    if (any_of({bitest(a2, SEEN), bitest(a2, UNLISTED), bitest(a2, CREATURE), anyof(13, -1)})) {
-        return say_end_naming(1319, ARG2);
+    if (any_of({bitest(a2, SEEN), bitest(a2, UNLISTED), bitest(a2, CREATURE), anyof(BELLWEED, -1)})) {
+        return say_end_naming(NOT_HERE, ARG2);
     }
-    return say_end(1493);
+    return say_end(MAKES_NO_SENSE);
 }
 
 // A verb and a word that is not an object.
 int word_reply()
 {
-    if (anyof(1007, -1))
-        return say_end(2820);
-    if (anyof(1006, -1))
-        return say_end(1403);
-    if (anyof(784, 1130, 1137, -1)) {
-        say(0, 1403, 0);
+    if (anyof(NOWHERE, -1))
+        return say_end(NOT_A_WAY);
+    if (anyof(HOME, -1))
+        return say_end(CANT_DO_THAT);
+    if (anyof(HIT, MARKS, FLOOR, -1)) {
+        say(0, CANT_DO_THAT, 0);
         return end_turn();
     }
-    if (all_of({anyof(376, 475, -1), !calm_here()}))
-        return say_end(1403);
+    if (all_of({anyof(VAULT, DOME, -1), !calm_here()}))
+        return say_end(CANT_DO_THAT);
     const int a2 = value[ARG2];
-    if (in_range(a2, 904, 1128)) {
+    if (in_range(a2, THING, SURFACE)) { // a noun
         if (any_of({scenery(), scenery_alt()})) {
             CALL(p364());
-            return say_end(1403);
+            return say_end(CANT_DO_THAT);
         }
-        say(SAY_NAMING, 1319, ARG2);
+        say(SAY_NAMING, NOT_HERE, ARG2);
         return end_turn();
     }
     // ARG2 in 1129..1138.
-    if (all_of({anyof(1136, -1), !all_of({calm_here(), !pointer_free_here()})})) {
-        return say_end_keep(1319, 1136);
+    if (all_of({anyof(SKY, -1), !all_of({calm_here(), !pointer_free_here()})})) {
+        return say_end_keep(NOT_HERE, SKY);
     }
     CALL(p364());
-    say(SAY_NAMING, 1997, ARG1);
-    say(SAY_NAMING, 1998, ARG2);
+    say(SAY_NAMING, POINTLESS_VERB, ARG1);
+    say(SAY_NAMING, POINTLESS_OBJECT, ARG2);
     return end_turn();
 }
 
@@ -128,113 +128,115 @@ int p39()
         return end_turn();
     }
     // 3.
-    if (all_of({anyof(93, 1099, 1100, -1), ishere(85, -1, 0)})) {
+    if (all_of({anyof(WAR_HORN, TRUMPET, BUGLE, -1), ishere(HERMIT, -1, 0)})) {
         int variant = 2;
-        if (anyof(93, -1))
+        if (anyof(WAR_HORN, -1))
             variant = 0;
-        else if (anyof(1099, -1))
+        else if (anyof(TRUMPET, -1))
             variant = 1;
-        return say_end_keep(3443, variant);
+        return say_end_keep(IGNORES_YOU, variant);
     }
     // 4 to 6.
-    if (anyof(928, -1))
-        return say_end(2007);
-    if (all_of({anyof(376, 475, -1), any_of({calm_here(), pointer_free_here()})}))
-        return say_end(1403);
-    if (anyof(1023, -1))
-        return say_end(2957);
+    if (anyof(BOTTLE, -1))
+        return say_end(NOTHING_OF_THE_KIND);
+    if (all_of({anyof(VAULT, DOME, -1), any_of({calm_here(), pointer_free_here()})}))
+        return say_end(CANT_DO_THAT);
+    if (anyof(ICE, -1))
+        return say_end(DOES_NOT_HELP);
     // 7.
-    if (all_of({anyof(977, -1), calm_here(), !pointer_free_here()}))
+    if (all_of({anyof(ICICLES, -1), calm_here(), !pointer_free_here()}))
         bitmod(FLAG_SET, QUESTION, SCENERY_ALT);
     // 8.
-    if (all_of({anyof(936, -1), !calm_here()})) {
-        if (anyof(848, -1))
-            return say_end(3456);
+    if (all_of({anyof(WALLS, -1), !calm_here()})) {
+        if (anyof(CLIMB, -1))
+            return say_end(CANT_GET_AT_IT);
         if (anyof(LOOK, -1)) {
-            return say_end_keep(2033, 936);
+            return say_end_keep(CANT_MAKE_OUT, WALLS);
         }
-        if (anyof(ATTACK, 784, 785, -1)) {
-            return say_end_keep(3455, 889);
+        if (anyof(ATTACK, HIT, KICK, -1)) {
+            return say_end_keep(ATTACK_HURTS_YOU, WAY);
         }
-        return say_end(1403);
+        return say_end(CANT_DO_THAT);
     }
     // 9.
-    if (all_of({anyof(17, 1014, -1), calm_here(), h <= 585}))
-        return say_end(3156);
+    if (all_of({anyof(GLASS_WALL, IMAGE_WORD, -1), calm_here(), h <= CHANCE_MAZE}))
+        return say_end(THOUGHT_NOT_HERE);
     // 10.
-    if (all_of({anyof(954, -1),
-                any_of({isnear(33, -1, 0), in_range(h, 440, 442), in_range(h, 547, 554),
-                        in_range(h, 587, 590), in_range(h, 594, 626)})})) {
+    if (all_of({anyof(STONES, -1),
+                any_of({isnear(CAUSEWAY, -1, 0), in_range(h, MERE_SHORE_2, MERE_SHORE_4),
+                        in_range(h, HENGE, RING_OF_STONES_8), in_range(h, DRIFT_1, DRIFT_4),
+                        in_range(h, DRIFT_CELL_1, DRIFT_BORDER_9)})})) {
         if (value[STATUS] == 1)
-            return ask_object(1507, ARG1);
+            return ask_object(WHAT_TO_DO_WITH, ARG1);
         if (anyof(TAKE, -1)) {
-            return say_end_keep(1849, 954);
+            return say_end_keep(OUT_OF_REACH, STONES);
         }
         if (anyof(LOOK, -1)) {
-            if (isnear(33, -1, 0)) {
-                say(SAY_DETAIL, 33, 0);
+            if (isnear(CAUSEWAY, -1, 0)) {
+                say(SAY_DETAIL, CAUSEWAY, 0);
                 return end_turn();
             }
-            if (in_range(h, 547, 554))
-                return say_end(2612);
-            if (in_range(h, 440, 442))
-                return say_end(2614);
-            return say_end(2613);
+            if (in_range(h, HENGE, RING_OF_STONES_8))
+                return say_end(FAR_BELOW);
+            if (in_range(h, MERE_SHORE_2, MERE_SHORE_4))
+                return say_end(GLINTS_FAR_OFF);
+            return say_end(TOO_FAR_TO_SEE);
         }
         flush_command();
-        return say_end(1403);
+        return say_end(CANT_DO_THAT);
     }
     // 11.
-    if (all_of({bitest(evar(HERE), SHIFTING), anyof(1000, -1)}))
-        return say_end(3444);
+    if (all_of({bitest(evar(HERE), SHIFTING), anyof(DUNES, -1)}))
+        return say_end(PASSAGES_SHIFT);
     // 12.
-    if (all_of({anyof(1058, -1), have(49, -1, 0)})) {
+    if (all_of({anyof(BLUE, -1), have(SAPPHIRE, -1, 0)})) {
         if (anyof(LOOK, -1))
-            return say_end(3445);
+            return say_end(ONLY_WHAT_YOU_KNOW);
         bitmod(FLAG_SET, QUESTION, SCENERY);
     }
     // 13.
-    if (anyof(992, 988, -1)) {
+    if (anyof(TURF, FLOWERS, -1)) {
         if (calm_here()) {
-            return say_end_naming(1849, value[STATUS] == 1 ? ARG1 : ARG2);
+            return say_end_naming(OUT_OF_REACH, value[STATUS] == 1 ? ARG1 : ARG2);
         }
-        return say_end(2931);
+        return say_end(WORKS_ELSEWHERE);
     }
     // 14.
-    if (all_of({anyof(967, -1), !calm_here()}))
-        return say_end(3385);
+    if (all_of({anyof(MOOR, -1), !calm_here()}))
+        return say_end(ONLY_IN_QUIET_PLACES);
     // 15.
-    if (all_of({anyof(1008, -1), isnear(148, -1, 0)})) {
+    if (all_of({anyof(JADE, -1), isnear(JADE_KEY, -1, 0)})) {
         if (value[STATUS] == 2)
-            return say_end(1403);
-        return ask_object(1507, ARG1);
+            return say_end(CANT_DO_THAT);
+        return ask_object(WHAT_TO_DO_WITH, ARG1);
     }
     // 16.
-    if (all_of({anyof(1057, -1),
-                any_of({h == 220, h == 282, h == 448, h == 462, h == 463, h == 464, h == 473,
-                        h == 474, h == 475, isnear(110, -1, 0), isnear(111, -1, 0),
-                        isnear(112, -1, 0)})}))
-        return say_end(1403);
+    if (all_of({anyof(TOOL, -1),
+                any_of({h == UNDERCROFT_11, h == GREEN_DOOR, h == HERMITS_FIRE, h == TROUGH_ROOM, h == CHUTES_12,
+                        h == CHUTES_13, h == HOARD, h == MURKLING_HALLS_8, h == DOME, isnear(FORK, -1, 0),
+                        isnear(MIRROR, -1, 0),
+                        isnear(ROPE, -1, 0)})}))
+        return say_end(CANT_DO_THAT);
     // 17.
     if (all_of({anyof(LAMP_ON, -1), value[STATUS] > 1, !anyof(LAMP, -1)}))
-        return say_end(1403);
+        return say_end(CANT_DO_THAT);
     // 18 to 21.
-    if (anyof(1027, -1)) {
-        return say_end_naming(2970, value[ARG1] == 1027 ? ARG1 : ARG2);
+    if (anyof(GLINT_WORD, -1)) {
+        return say_end_naming(NONE_TO_BE_HAD, value[ARG1] == GLINT_WORD ? ARG1 : ARG2);
     }
-    if (anyof(994, 995, -1))
-        return say_end(3486);
-    if (anyof(946, -1))
-        return say_end(3121);
-    if (anyof(945, -1))
-        return say_end(3120);
+    if (anyof(RICHES, PLUNDER, -1))
+        return say_end(NOTHING_COMES_OF_IT);
+    if (anyof(GODS, -1))
+        return say_end(NOT_HOW_IT_WORKS);
+    if (anyof(DWARVES, -1))
+        return say_end(NOTHING_LIKE_THAT);
     // 22.
     if (scenery()) {
-        if (anyof(922, -1)) {
-            return say_end_keep(2380, 922);
+        if (anyof(GRASS, -1)) {
+            return say_end_keep(STAYS_WHERE_IT_IS, GRASS);
         }
-        if (anyof(89, -1)) {
-            return say_end_naming(2380, 89);
+        if (anyof(COCOON, -1)) {
+            return say_end_naming(STAYS_WHERE_IT_IS, COCOON);
         }
     }
     // 23.
@@ -242,29 +244,29 @@ int p39()
         return one_word_reply();
     // 24.
     if (all_of({anyof(LOOK, -1), calm_here()})) {
-        if (anyof(1052, -1)) {
-            return say_end_keep(3139, 1052);
+        if (anyof(SUNLIGHT, -1)) {
+            return say_end_keep(NOTHING_NEW, SUNLIGHT);
         }
-        if (all_of({anyof(1051, -1), !pointer_free_here()})) {
-            return say_end_keep(3139, 1051);
+        if (all_of({anyof(DISTANCE, -1), !pointer_free_here()})) {
+            return say_end_keep(NOTHING_NEW, DISTANCE);
         }
     }
     // 25 to 29.
-    if (anyof(939, -1))
-        return say_end(1403);
+    if (anyof(DUST, -1))
+        return say_end(CANT_DO_THAT);
     const int a2 = value[ARG2];
     if (all_of({value[STATUS] == 2, is_object(a2)}))
         return object_reply();
-    if (all_of({is_place(a2), anyof(547, -1)})) {
-        return say_end_naming(1319, ARG2);
+    if (all_of({is_place(a2), anyof(HENGE, -1)})) {
+        return say_end_naming(NOT_HERE, ARG2);
     }
-    if (a2 == 781) {
-        return say_end_keep(3201, 781);
+    if (a2 == WAVE) {
+        return say_end_keep(CANT_USE_LIKE_THAT, WAVE);
     }
-    if (in_range(a2, 904, 1138))
+    if (in_range(a2, THING, NAUGHT)) // a noun or a special noun
         return word_reply();
     // 30.
-    say(0, 1493, 0);
+    say(0, MAKES_NO_SENSE, 0);
     return end_turn();
 }
 
@@ -275,25 +277,25 @@ int p364()
     if (any_of({value[STATUS] == 1, is_object(value[ARG2])}))
         return 0;
     if (all_of({scenery_alt(), !anyof(LOOK, -1)}))
-        return say_end(3320);
+        return say_end(ONLY_FOR_LOOKING);
     if (scenery()) {
         if (anyof(TAKE, -1)) {
-            return say_end_naming(3065, ARG2);
+            return say_end_naming(CANT_CARRY_AWAY, ARG2);
         }
-        if (anyof(807, 808, -1))
-            return say_end(1329);
-        if (anyof(ATTACK, 785, 800, -1))
-            return say_end(3315);
+        if (anyof(PUSH, PULL, -1))
+            return say_end(NOTHING_HAPPENS);
+        if (anyof(ATTACK, KICK, BREAK, -1))
+            return say_end(SCENERY_VIOLENCE);
     }
-    if (anyof(READ, 774, FILL, 804, CLOSE, 768, OPEN, 815, 801, FEED, WEAR, 788, 789, DRINK, 775,
-              REMOVE, 791, 799, 802, 803, 811, 813, 814, -1)) {
+    if (anyof(READ, STUDY, FILL, EMPTY_WORD, CLOSE, UNLOCK, OPEN, TRY, RIDE, FEED, WEAR, EAT, BITE, DRINK,
+              TASTE, REMOVE, SIP, REFILL, POLISH, PUT, ASK, UNSEAL, SPLASH, -1)) {
         // The game's choice of wording decides which word comes first.
-        if (value[3313] == 0) {
-            say(SAY_NAMING, 3313, ARG2);
-            return say_end_naming(3314, ARG1);
+        if (value[REFUSAL_START] == 0) {
+            say(SAY_NAMING, REFUSAL_START, ARG2);
+            return say_end_naming(REFUSAL_END, ARG1);
         }
-        say(SAY_NAMING, 3313, ARG1);
-        return say_end_naming(3314, ARG2);
+        say(SAY_NAMING, REFUSAL_START, ARG1);
+        return say_end_naming(REFUSAL_END, ARG2);
     }
     return 0;
 }
@@ -305,10 +307,10 @@ int p397()
     if (any_of({isnear(CONTAINER123, 0, 4), isnear(CONTAINER119, 0, 4),
                 ishere(LIQUID121, -1, 0)})) {
         if (value[STATUS] == 1)
-            return ask_object(1507, LIQUID121);
-        return say_end(1403);
+            return ask_object(WHAT_TO_DO_WITH, LIQUID121);
+        return say_end(CANT_DO_THAT);
     }
-    return say_end_naming(1319, LIQUID121);
+    return say_end_naming(NOT_HERE, LIQUID121);
 }
 
 int p398()
@@ -317,19 +319,19 @@ int p398()
                 isnear(CONTAINER136, 0, 3), isnear(CONTAINER123, 0, 3),
                 isnear(CONTAINER119, 0, 3), bitest(evar(HERE), LIQUID_SOURCE)})) {
         if (value[STATUS] == 1)
-            return ask_object(1507, ARG1);
-        return say_end(1403);
+            return ask_object(WHAT_TO_DO_WITH, ARG1);
+        return say_end(CANT_DO_THAT);
     }
-    return say_end_naming(1319, LIQUID120);
+    return say_end_naming(NOT_HERE, LIQUID120);
 }
 
 int p625(Arg a0)
 {
     Frame<1> f{a0};
     if (lbitest(0, IS_OBJECT, f.val, f.type)) {
-        return say_end_keep(ishere(f.val[0], -1, 0) ? 3463 : 1513, f.val[0]);
+        return say_end_keep(ishere(f.val[0], -1, 0) ? LYING_HERE_NOT_HELD : NOT_CARRYING, f.val[0]);
     }
-    return say_end(1403);
+    return say_end(CANT_DO_THAT);
 }
 
 int p127()
@@ -339,7 +341,7 @@ int p127()
     if (is_object(obj)) {
         if (all_of({bitest(obj, WEARABLE), value[obj] > 1})) {
             if (!all_running)
-                say(SAY_NAMING, 2104, ARG2);
+                say(SAY_NAMING, TAKE_OFF_FIRST, ARG2);
             return end_turn();
         }
     }
@@ -351,35 +353,36 @@ int p331()
     if (value[SEQUENCE_STEP] > 0) {
         value[SEQUENCE_STEP] = 0;
         let_ref(NO_EFFECT_TEXT, EMPTY_TEXT);
-        return say_end(1562);
+        return say_end(WRONG_ORDER);
     }
     return say_end_variable(NO_EFFECT_TEXT);
 }
 
-int p221() { return say_end(1283); }
+int p221() { return say_end(HOW_TO_PLAY); }
 
 int p184()
 {
     const int h = value[HERE];
-    return say_end_naming(any_of({h == 206, h == 432, h == 449, h == 502}) ? 1849 : 1330, 206);
+    const int far = any_of({h == CHAMBER, h == SUNKEN_CAUSEWAY, h == LAST_CAMP_3, h == DROWNING_POOL});
+    return say_end_naming(far ? OUT_OF_REACH : NOT_NEAR_HERE, CHAMBER);
 }
 
 int p854()
 {
-    if (!isnear(126, -1, 0)) {
-        if (bitest(126, SEEN)) {
-            return say_end_naming(1319, 126);
+    if (!isnear(NET, -1, 0)) {
+        if (bitest(NET, SEEN)) {
+            return say_end_naming(NOT_HERE, NET);
         }
-        return say_end(1493);
+        return say_end(MAKES_NO_SENSE);
     }
-    if (all_of({anyof(TAKE, -1), have(126, -1, 0)})) {
-        return say_end_naming(1314, 126);
+    if (all_of({anyof(TAKE, -1), have(NET, -1, 0)})) {
+        return say_end_naming(ALREADY_HAVE, NET);
     }
-    if (all_of({anyof(DROP, THROW, -1), !have(126, -1, 0)})) {
-        CALL(p625(ref(126)));
+    if (all_of({anyof(DROP, THROW, -1), !have(NET, -1, 0)})) {
+        CALL(p625(ref(NET)));
         return 0;
     }
-    return say_end_naming(2585, ARG1);
+    return say_end_naming(CANT_DO_THAT_TO_IT, ARG1);
 }
 
 int p125()
@@ -387,11 +390,11 @@ int p125()
     if (anyof(TAKE, DROP, UNDO, REDO, -1))
         return 0;
     if (value[ARG1] == ALL)
-        return say_end(1984);
-    if (anyof(851, -1))
-        return say_end(2168);
-    say(SAY_NAMING, 1982, ARG1);
-    return say_end_naming(1983, ARG2);
+        return say_end(ALL_WHAT);
+    if (anyof(EACH, -1))
+        return say_end(NOT_WITH_EVERYTHING);
+    say(SAY_NAMING, ONE_AT_A_TIME_VERB, ARG1);
+    return say_end_naming(ONE_AT_A_TIME_OBJECT, ARG2);
 }
 
 namespace {
@@ -414,10 +417,10 @@ int p222()
 {
     for (const WordObject& pair : WORD_OBJECTS)
         CALL(p550(ref(pair.object), ref(pair.word)));
-    if (all_of({any_of({isnear(52, -1, 0), isnear(161, -1, 0)}), !isnear(98, -1, 0),
-                !isnear(8, -1, 0), anyof(1082, 961, 1102, -1)})) {
+    if (all_of({any_of({isnear(CASKET, -1, 0), isnear(SHUTTER, -1, 0)}), !isnear(SLUICE_GATE, -1, 0),
+                !isnear(DOOR, -1, 0), anyof(DOORS, KEYHOLE, BOULDERS, -1)})) {
         if (anyof(LOOK, -1))
-            return say_end(3448);
+            return say_end(NOTHING_UNUSUAL);
         bitmod(FLAG_SET, QUESTION, SCENERY);
     }
     return 0;
@@ -439,19 +442,19 @@ int p550(Arg a0, Arg a1)
 
 int p754()
 {
-    if (!isnear(69, -1, 0)) {
+    if (!isnear(GOLD_DIAL, -1, 0)) {
         CALL(p39());
         return 0;
     }
-    const int n = value[ARG2] - 1106;
-    if (any_of({value[69] == n, all_of({value[69] == 0, n == 1})})) {
-        let_ref(ARG2, 69);
+    const int n = value[ARG2] - ONE + 1;
+    if (any_of({value[GOLD_DIAL] == n, all_of({value[GOLD_DIAL] == 0, n == 1})})) {
+        let_ref(ARG2, GOLD_DIAL);
     } else {
         CALL(p39());
         return 0;
     }
-    if (any_of({in_range(value[ARG1], 1107, 1125), in_range(value[ARG2], 1107, 1125)}))
-        return say_end(1266);
+    if (any_of({in_range(value[ARG1], ONE, NINETEEN), in_range(value[ARG2], ONE, NINETEEN)}))
+        return say_end(BLANK_LINE);
     return 0;
 }
 

@@ -16,7 +16,7 @@ int p765()
     value[RESULT] = 1;
     special(SP_PDATA_READ, &value[RESULT]);
     if (value[RESULT] != 1) {
-        say(0, 1276, 0);
+        say(0, DREAM_BEGINS, 0);
         CALL(moveto(PROLOGUE_PLACE, FORCED_MOVE_CONTINUE));
         // Text 1276 stands for the arrival: the events do not describe it.
         bitmod(FLAG_CLEAR, STATUS, MOVED);
@@ -27,9 +27,9 @@ int p765()
     bitmod(FLAG_SET, STATUS, MOVED);
     CALL(moveto(START_PLACE, FORCED_MOVE_CONTINUE));
     let_var(THERE, HERE);
-    say(0, 1266, 0);
+    say(0, BLANK_LINE, 0);
     value[QUESTION] = Q_OPENING;
-    return say_end(1273);
+    return say_end(ASK_HOW_TO_PLAY);
 }
 
 // Says how many saved games there are and names them.
@@ -40,14 +40,14 @@ int p928()
     const int asking = value[QUESTION] != Q_NONE;
     if (all_of({count == 1, !asking})) {
         // The caller restores the one there is.
-        say(SAY_NAMING, 3205, ARG2);
+        say(SAY_NAMING, RESTORING_NAMED, ARG2);
         return 0;
     }
-    say(SAY_KEEP_QUALIFIER, 3380, count);
+    say(SAY_KEEP_QUALIFIER, SAVED_GAMES_COUNT, count);
     if (count == 0) {
         if (!asking)
-            return say_end(1266);
-        say(0, 3568, 0);
+            return say_end(BLANK_LINE);
+        say(0, NEW_GAME_BEGINS, 0);
     }
     if (count > 0) {
         int listed = count;
@@ -56,9 +56,9 @@ int p928()
     if (!asking) {
         value[QUESTION] = Q_SAVED_GAMES;
         value[STATUS] = LITERAL_REPLY;
-        return say_end_as(SAY_END_TURN, 1552, count);
+        return say_end_as(SAY_END_TURN, SAVED_GAME_CHOICE, count);
     }
-    say(0, 1266, 0);
+    say(0, BLANK_LINE, 0);
     return 0;
 }
 
@@ -69,36 +69,36 @@ int p717()
 
     // Saved games of older versions numbered some magic words otherwise.
     const int word = value[MAGIC_WORD];
-    if (in_range(word, 725, 740)) {
+    if (in_range(word, SAVE, VERSION)) {
         int renumbered = word;
-        if (any_of({word == 738, word == 739}))
-            renumbered = 720;
-        else if (word == 734)
-            renumbered = 715;
-        else if (word == 732)
-            renumbered = 714;
-        else if (in_range(word, 725, 727))
-            renumbered = 708;
+        if (any_of({word == UNDO, word == REDO}))
+            renumbered = GORLAMITH;
+        else if (word == MARGIN)
+            renumbered = KORRIGAL;
+        else if (word == WIDTH)
+            renumbered = FENWAITH;
+        else if (in_range(word, SAVE, LOAD_WORD))
+            renumbered = ESKITH;
         if (renumbered != word)
             let_ref(MAGIC_WORD, renumbered);
     }
 
     CALL(p697());
     if (is_yes()) {
-        say(0, 1267, 0);
+        say(0, OK_REPLY, 0);
     } else if (is_no_strict()) {
         // Not the game wanted: put the command back and forget that save.
         input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
         special(SP_DELETE, &value[RESULT]);
-        say(0, value[RESULT] == 0 ? 1555 : 2833, 0);
+        say(0, value[RESULT] == 0 ? SAVE_DELETED : SAVE_NOT_DELETED, 0);
     } else {
-        say(SAY_KEEP_QUALIFIER, 1723, 1);
+        say(SAY_KEEP_QUALIFIER, NO_ANSWER_TAKEN, 1);
     }
 
     // Arrive afresh, so that the next turn describes the place in full.
     CALL(moveto(value[HERE], FORCED_MOVE_CONTINUE));
     bitmod(FLAG_CLEAR, evar(HERE), VISITED);
-    return say_end(1266);
+    return say_end(BLANK_LINE);
 }
 
 namespace {
@@ -137,7 +137,7 @@ int p697()
 {
     for (const Seeded& s : SEEDED_TEXTS)
         value[s.text] = jrand(s.variants);
-    set(TO_TEXT, 3314, FROM_VALUE, 3313);
+    set(TO_TEXT, REFUSAL_END, FROM_VALUE, REFUSAL_START);
     // The typo notice cycles through four texts in parts of four.
     value[TYPO_TEXT] = jrand(16) / 4 * 4;
     return 0;
@@ -165,7 +165,7 @@ int p510(Arg a0, Arg a1)
         return end_turn();
     }
     value[QUESTION] = Q_MORE;
-    return say_end(1431);
+    return say_end(ASK_MORE);
 }
 
 namespace {
@@ -226,16 +226,16 @@ int p776()
 {
     if (is_no()) {
         value[QUESTION] = Q_NONE;
-        return say_end(1871);
+        return say_end(AS_YOU_WISH);
     }
-    voc(0, 0, 0, 1944);
+    voc(0, 0, 0, THINGS_YOU_KNOW);
     for (const HelpEntry& e : HELP_WORDS)
         voc(e.entity, e.condition, e.flag, e.text);
-    say(0, 1266, 0);
+    say(0, BLANK_LINE, 0);
     if (value[QUESTION] == Q_NONE)
         return end_turn();
     value[QUESTION] = Q_HELP_MORE;
-    return say_end(1431);
+    return say_end(ASK_MORE);
 }
 
 NO_HANDLERS

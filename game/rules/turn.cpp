@@ -9,8 +9,8 @@ namespace {
 // The dispatch section always ends the turn, so this one is never reached.
 int p8()
 {
-    if (anyof(1009, 924, -1)) {
-        return say_end(2007);
+    if (anyof(HOURS, PEBBLES, -1)) {
+        return say_end(NOTHING_OF_THE_KIND);
     }
     return 0;
 }
@@ -38,7 +38,7 @@ int p3()
     // A saved game named on the command line waits in arg2_word.
     if (value[STATUS] == -1) {
         value[STATUS] = 2;
-        say(SAY_NAMING, 3205, ARG2);
+        say(SAY_NAMING, RESTORING_NAMED, ARG2);
         CALL(call_handler(RESTORE));
     }
 
@@ -55,7 +55,7 @@ int p3()
     if (saves > 0) {
         value[STATUS] = LITERAL_REPLY;
         value[QUESTION] = Q_SAVED_GAMES;
-        return say_end(1270);
+        return say_end(NAME_A_SAVED_GAME);
     }
     CALL(p765());
     return 0;

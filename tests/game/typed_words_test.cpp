@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int HERE_PLACE = 300;
-constexpr int PINCH = 881;
-constexpr int ME = 1129;
-constexpr int HELLO = 948;
 
 class TypedWordsTest : public GameTest {};
 
@@ -50,7 +46,7 @@ TEST_F(TypedWordsTest, TheTypedWordIsQuotedNotGivenAnArticle)
     };
     for (const auto& c : cases) {
         bare_world(1);
-        playing_at(HERE_PLACE);
+        playing_at(HEREABOUTS);
         bitmod(FLAG_SET, STATUS, LIGHT);
         command(c.word1, c.word2);
         std::snprintf(arg1_word, WORD_SIZE, "%s", c.typed1);
