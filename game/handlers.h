@@ -11,11 +11,3 @@ void install_handlers();
 
 // Every handler that the game's files serve, gathered from their tables.
 std::vector<Handler> written_handlers();
-
-// A handler the game must have that is not written yet: its refno and the
-// name of the procedure that will serve it. Until then the refno keeps p0.
-struct PendingHandler {
-    int refno;
-    const char* name;
-};
-std::span<const PendingHandler> pending_handlers();
