@@ -1,6 +1,6 @@
 // The handler table gathered from the game's files, held against the list of
 // handlers the game must have: every refno served once, by the procedure
-// named for it, written or still pending.
+// named for it.
 #include <iterator>
 #include <map>
 #include <set>
