@@ -134,3 +134,21 @@ int getloc(int obj)
         return location[obj];
     return 0;
 }
+
+bool image_in_range()
+{
+    auto somewhere = [](int32_t refno) {
+        return refno == 0 || (refno >= FIRST_PLACE && refno <= LAST_PLACE);
+    };
+    for (int obj = 0; obj < LOCATION_COUNT; ++obj)
+        if (!somewhere(location[obj]))
+            return false;
+    if (!somewhere(value[HERE]) || !somewhere(value[THERE]))
+        return false;
+    // The parser's verdicts run from -1 down to -6.
+    constexpr int32_t LOWEST_VERDICT = -6;
+    for (int var = FIRST_VARIABLE; var <= LAST_VARIABLE; ++var)
+        if (*bitword(var) == -1 && (value[var] < LOWEST_VERDICT || value[var] >= VALUE_COUNT))
+            return false;
+    return true;
+}

@@ -124,5 +124,11 @@ int lbitest(int i, int n, const int32_t* lvals, const int16_t* ltypes);
 int evar(int x);
 int getloc(int obj);
 
+// True when every slot the kernel takes for a refno holds one it can use:
+// each location, HERE and THERE are nowhere (0) or a place, and a
+// reference variable names an entity or a parser verdict. A restored image
+// must pass, or arithmetic on a location could overflow.
+bool image_in_range();
+
 // True when refno names a slot of `value`.
 constexpr bool is_refno(int refno) { return refno >= 0 && refno < VALUE_COUNT; }

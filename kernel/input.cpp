@@ -12,6 +12,7 @@
 #include "saves.h"
 #include "settings.h"
 #include "startup.h"
+#include "visible.h"
 #include "vocab.h"
 
 int query_flag = 0;
@@ -78,11 +79,32 @@ bool replay_line(char* buffer, int size)
         std::size_t prefix = std::strlen(REPLY_PREFIX);
         if (line[prefix] == ' ')
             ++prefix;
-        echo_command(line + prefix);
         std::snprintf(buffer, static_cast<std::size_t>(size), "%s", line + prefix);
         return true;
     }
     return false;
+}
+
+// Tabs and carriage returns part words as blanks do; any other control
+// character is written out visibly, so that a word echoed back in a reply
+// can never reach the terminal as an escape sequence. The line stays within
+// size - 1 bytes, cut on a character boundary.
+void make_safe(char* buffer, int size)
+{
+    std::size_t n = std::strlen(buffer);
+    for (std::size_t i = 0; i < n; ++i)
+        if (buffer[i] == '\t' || buffer[i] == '\r')
+            buffer[i] = ' ';
+    const bool ended = n > 0 && buffer[n - 1] == '\n';
+    const std::string line = visible(std::string_view(buffer, ended ? n - 1 : n), "");
+    if (line.size() + (ended ? 1 : 0) == n)
+        return;
+    const std::size_t room = static_cast<std::size_t>(size) - 2;
+    std::size_t cut = character_cut(line.c_str(), room);
+    std::memcpy(buffer, line.data(), cut);
+    if (ended)
+        buffer[cut++] = '\n';
+    buffer[cut] = '\0';
 }
 
 } // namespace
@@ -120,6 +142,9 @@ void get_input(char* buffer, int size)
         }
     }
 
+    make_safe(buffer, size);
+    if (replayed)
+        echo_command(buffer);
     // A line that fills the buffer still ends with a newline.
     buffer[size - 1] = '\0';
     buffer[size - 2] = '\n';

@@ -13,6 +13,7 @@
 #include "primitives.h"
 #include "service.h"
 #include "startup.h"
+#include "visible.h"
 #include "undo.h"
 
 char comline[LINE_SIZE + 4];
@@ -44,14 +45,6 @@ const char* last_taken = "";
 char restore_name[WORD_SIZE];
 int qtext, qstat, qarg1, qarg2;
 char qargw1[WORD_SIZE], qargw2[WORD_SIZE];
-
-void copy_word(char* to, const char* s)
-{
-    std::size_t n = 0;
-    while (n < WORD_SIZE - 1 && s[n])
-        to[n] = s[n], ++n;
-    to[n] = '\0';
-}
 
 bool is_separator(char c) { return c == ' ' || c == ',' || c == ';' || c == '\n'; }
 

@@ -19,6 +19,7 @@
 #include "service.h"
 #include "startup.h"
 #include "undo.h"
+#include "visible.h"
 
 int64_t game_time = 0;
 int save_error = 0;
@@ -411,9 +412,15 @@ int restore_game(const std::string& file)
     }
     if (sum != read_int32(sum_field))
         return RESTORE_DAMAGED;
+    install_image(scratch, l);
+    // A checksum proves no more than that the file is as written; what it
+    // holds must still be a world the kernel can run.
+    if (!image_in_range()) {
+        memstore(SNAPSHOT_RECALL_TEMP);
+        return RESTORE_DAMAGED;
+    }
     // A 4-byte time is taken unsigned, so that it runs to 2106.
     game_time = time_len == 8 ? 1 : static_cast<uint32_t>(read_int32(ahead));
-    install_image(scratch, l);
     std::string hfile = history_name(file);
     if (value[UNDO_STATUS] >= 0) {
         if (std::FILE* h = std::fopen(hfile.c_str(), "rb")) {
@@ -558,11 +565,19 @@ void replay_last_screen()
         return;
     // The screen was shifted into Dwarvish when it was first written; it must
     // not be shifted a second time on its way back in.
+    // The layout's own codes are what a screen is made of; any other control
+    // character can only come from a damaged file and is shown, not obeyed.
+    static const char layout_codes[] = {'\n', TXT_CENTRE_LINES, TXT_BLOCK_END, TXT_CENTRE_BLOCK,
+                                        TXT_HARD_SPACE, TXT_TAG_END, TXT_TAG_START, TXT_CENTRE_PRE,
+                                        TXT_NO_NEWLINE};
+    const std::string shown =
+        visible(std::string_view(reinterpret_cast<const char*>(screen.data()), screen.size()),
+                std::string_view(layout_codes, sizeof layout_codes));
     int32_t dwarvish = value[DWARVISH];
     value[DWARVISH] = 0;
-    for (unsigned char c : screen)
+    for (char c : shown)
         if (c)
-            outbyte(c);
+            outbyte(static_cast<unsigned char>(c));
     value[DWARVISH] = dwarvish;
 }
 

@@ -11,6 +11,7 @@
 #include "seen.h"
 #include "textdb.h"
 #include "texttables.h"
+#include "visible.h"
 
 char orig[WORD_SIZE];
 char long_word[LINE_SIZE];
@@ -21,15 +22,6 @@ constexpr int LONG_WORD_FROM = 17; // a verdict word this long is kept whole
 
 // The candidates: vocabulary entries, in the order found.
 std::vector<int> match;
-
-// Copies at most 31 characters of s and a terminator.
-void copy_word(char* to, const char* s)
-{
-    std::size_t n = 0;
-    while (n < WORD_SIZE - 1 && s[n])
-        to[n] = s[n], ++n;
-    to[n] = '\0';
-}
 
 // The spelling at offset, read from the database (at most 31 characters).
 void read_spelling(char* to, int32_t offset)
@@ -143,8 +135,9 @@ int find_word(int* type, int* refno, int32_t* display, int position, int report)
     if (result < 0) {
         copy_word(buffer, typed);
         if (position != 3 && std::strlen(typed) >= LONG_WORD_FROM) {
-            std::strncpy(long_word, typed, LINE_SIZE - 1);
-            long_word[LINE_SIZE - 1] = '\0';
+            const std::size_t n = character_cut(typed, LINE_SIZE - 1);
+            std::memcpy(long_word, typed, n);
+            long_word[n] = '\0';
         }
     } else {
         zamcpy(buffer, voc_word[found]);
@@ -171,7 +164,7 @@ void report_typo(int32_t display, int typed_length)
     zamcpy(spelling, display);
     copy_word(orig, spelling);
     if (typed_length >= 0 && typed_length < WORD_SIZE)
-        orig[typed_length] = '\0';
+        orig[character_cut(orig, static_cast<std::size_t>(typed_length))] = '\0';
     say(SAY_KEEP_QUALIFIER, TYPO_TEXT, -1);
 
     if (static_cast<int>(std::strlen(spelling)) > typed_length) {

@@ -98,13 +98,29 @@ Bytes time4(int32_t t)
 
 const int32_t OWN_LAYOUT[6] = {3, 194, 703, 1143, 1264, 3572};
 
-// Fills the world with a pattern that touches every array.
+// Fills the world with a pattern that touches every array, keeping the
+// locations and the current places within their classes.
 void fill_world(int seed)
 {
     for (std::size_t i = 0; i < IMAGE_SIZE; ++i)
         IMAGE[i] = static_cast<unsigned char>((i * 7 + seed) % 251);
+    for (int obj = 0; obj < LOCATION_COUNT; ++obj)
+        location[obj] = obj % 5 == 0 ? 0 : FIRST_PLACE + (obj * 13 + seed) % (LAST_PLACE - FIRST_PLACE + 1);
+    value[HERE] = FIRST_PLACE + seed;
+    value[THERE] = LAST_PLACE - seed;
     value[UNDO_STATUS] = 0;
     value[QUESTION] = 0;
+}
+
+// A saved game of the world as it is but for one slot, with the checksum
+// made to fit: only the range rules can reject it.
+Bytes with_slot(int32_t* slot, int32_t n)
+{
+    const int32_t kept = *slot;
+    *slot = n;
+    Bytes b = craft(VERSION_STAMP, OWN_LAYOUT, time4(1000), own_blocks());
+    *slot = kept;
+    return b;
 }
 
 // The world apart from the command words, which every command changes.
@@ -298,6 +314,49 @@ TEST_F(SavesTest, RestoreResultCodesFromCraftedFiles)
     ::testing::internal::GetCapturedStdout();
 }
 
+TEST_F(SavesTest, ACraftedSlotOutOfRangeIsDamage)
+{
+    fill_world(5);
+    value[0] = -1;
+    const int var = 1200;
+    struct Case {
+        const char* what;
+        int32_t* slot;
+        int32_t n;
+        int result;
+    } cases[] = {
+        {"a location far past every place", &location[40], 2147483647, 2},
+        {"a location at an object", &location[40], 20, 2},
+        {"a negative location", &location[40], -1, 2},
+        {"a location nowhere", &location[40], 0, 0},
+        {"the last place", &location[40], LAST_PLACE, 0},
+        {"HERE past the places", &value[HERE], LAST_PLACE + 1, 2},
+        {"THERE at an object", &value[THERE], 100, 2},
+        {"THERE at nowhere", &value[THERE], 0, 0},
+        {"a reference past every refno", &value[var], VALUE_COUNT, 2},
+        {"a reference below the verdicts", &value[var], -7, 2},
+        {"a reference to a verdict", &value[var], -6, 0},
+    };
+    *bitword(var) = -1;
+    value[var] = 300;
+    for (const Case& c : cases) {
+        put_bytes("crafted.zam", with_slot(c.slot, c.n));
+        Bytes before(IMAGE, IMAGE + IMAGE_SIZE);
+        EXPECT_EQ(restore("crafted"), c.result) << c.what;
+        if (c.result != 0) {
+            EXPECT_TRUE(same_world(before)) << c.what;
+        }
+        fill_world(5);
+        value[0] = -1;
+        *bitword(var) = -1;
+        value[var] = 300;
+    }
+    // A plain number may be any number.
+    *bitword(var) = 0;
+    put_bytes("crafted.zam", with_slot(&value[var], 2147483647));
+    EXPECT_EQ(restore("crafted"), 0);
+}
+
 TEST_F(SavesTest, AFailedRestoreCanBeTakenBack)
 {
     fill_world(1);
@@ -321,8 +380,10 @@ TEST_F(SavesTest, ASmallerOlderLayoutLandsClassByClass)
         put32(values, r * 4, 10000 + r);
     put32(values, 0, -1);
     put32(values, (UNDO_STATUS - 3) * 4, 0);
-    for (std::size_t i = 0; i < locations.size(); ++i)
-        locations[i] = static_cast<unsigned char>(i % 200 + 1);
+    put32(values, (HERE - 3) * 4, 300);
+    put32(values, (THERE - 3) * 4, 301);
+    for (std::size_t obj = 0; obj < 195; ++obj)
+        put32(locations, obj * 4, static_cast<int32_t>(obj % 2 ? 0 : 195 + obj * 2));
     for (std::size_t i = 0; i < objflags.size(); ++i)
         objflags[i] = 0x11;
     for (std::size_t i = 0; i < placeflags.size(); ++i)
@@ -548,6 +609,13 @@ TEST_F(SavesTest, TheAutomaticSaveAndItsRestore)
     int p = 123;
     special(SP_AUTORESTORE, &p);
     EXPECT_EQ(p, 123); // nothing to restore: the result is left alone
+}
+
+TEST_F(SavesTest, ALastScreenObeysOnlyTheLayoutsOwnCodes)
+{
+    write_last_screen("Where you stood.\n\x15\x17tag\x16\x1b[2J\x7f\n");
+    replay_last_screen();
+    EXPECT_EQ(pending_output(), "Where you stood.\n\x15\x17tag\x16^[[2J^?\n");
 }
 
 TEST_F(SavesTest, ALastScreenInDwarvishIsNotShiftedTwice)

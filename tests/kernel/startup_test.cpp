@@ -192,3 +192,15 @@ TEST(Startup, AnAutomaticSaveThatCannotBeResumedIsToldAndKeptAside)
         EXPECT_TRUE(exists(dir + "_zamrok.zam.kept"));
     }
 }
+
+TEST(Startup, EscapeSequencesTypedNeverReachTheTerminal)
+{
+    const std::string home = make_temp_dir();
+    RunResult r = run_program({"-n", "-l"}, "frob\x1b[2Jnicate\n\x1b]0;title\x07\n", home);
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("rob^[[2jnicate\""), std::string::npos) << r.out;
+    const std::string log = read_file(home + "/qlore/zamrok/zamrok.log");
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
+    EXPECT_NE(log.find("REPLY: frob^[[2Jnicate"), std::string::npos) << log;
+}
