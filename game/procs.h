@@ -15,8 +15,8 @@
 [[nodiscard]] int p1();  // INIT
 [[nodiscard]] int p2();  // REPEAT
 [[nodiscard]] int p3();  // start of turn
-[[nodiscard]] int p4();  // world events, first section (forward)
-[[nodiscard]] int p5();  // world events, second section (forward)
+[[nodiscard]] int p4();  // world events, first section
+[[nodiscard]] int p5();  // world events, second section
 [[nodiscard]] int p6();  // command input and answers to questions
 [[nodiscard]] int p7();  // command pre-processing and dispatch
 
@@ -62,19 +62,14 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p776();
 
 // Forward: procedures of the game rules written elsewhere later.
-[[nodiscard]] int p147();         // light off at places 575 and 576
-[[nodiscard]] int p152(Arg dir);  // the pointer check
-[[nodiscard]] int p154();         // the player dies
 [[nodiscard]] int p234(Arg mode); // a drop of ALL and worn objects
 [[nodiscard]] int p291();         // an ALL command before its iteration
 [[nodiscard]] int p320(Arg mode); // a container of LIQUID121
 [[nodiscard]] int p321(Arg mode); // a container of LIQUID120
-[[nodiscard]] int p322();         // the final report; the game ends
 [[nodiscard]] int p476();         // scenery words at places 519..538
 [[nodiscard]] int p729();         // objects 110 and 112 in the final stage
 [[nodiscard]] int p771();         // object 17's mark
 [[nodiscard]] int p805();         // the final stage's fetch
-[[nodiscard]] int p820();         // the compass reversal
 
 // Forward: answer procedures.
 [[nodiscard]] int p33();
@@ -86,8 +81,87 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p552();
 [[nodiscard]] int p632();
 [[nodiscard]] int p687();
-[[nodiscard]] int p718();
 [[nodiscard]] int p743();
 [[nodiscard]] int p744();
 [[nodiscard]] int p763();
 [[nodiscard]] int p929();
+
+// Light and darkness.
+[[nodiscard]] int p487();         // the light test: STATUS flag LIGHT
+[[nodiscard]] int p522();         // the lantern's power at 40 and at 0
+[[nodiscard]] int p852(Arg end);  // the darkness notice; end 1 ends the turn
+[[nodiscard]] int p784();         // death where there is no light
+[[nodiscard]] int p667();         // the light of the wisp's caves
+[[nodiscard]] int p652();         // the beacon is lit (MSG_WORD: the word)
+[[nodiscard]] int p147();         // the beacon goes out
+[[nodiscard]] int p146();         // the Hoard Gate goes dark
+
+// Describing the current place.
+[[nodiscard]] int p188(Arg mode); // the whole description; mode 1: the long one
+[[nodiscard]] int p796();         // extra lines of the Drift and a few places
+[[nodiscard]] int p534(Arg total); // RESULT := marked exits; total > 0 lists them
+[[nodiscard]] int p400();         // the objects here
+[[nodiscard]] int p323();         // the pendulum shows itself
+
+// Travel helpers.
+[[nodiscard]] int p329(Arg place_a, Arg word_a, Arg place_b, Arg word_b); // two-ended passage
+[[nodiscard]] int p152(Arg dir);  // the pointer check
+[[nodiscard]] int p868(Arg dir, Arg place); // the pointer check, then a silent move
+[[nodiscard]] int p401();         // portable objects here to the holding place
+[[nodiscard]] int p240(Arg place); // the holding place emptied at the place
+[[nodiscard]] int p678();         // by chance one object back from the holding place
+[[nodiscard]] int p940();         // the trough room's transport
+[[nodiscard]] int p542();
+[[nodiscard]] int p702();
+[[nodiscard]] int p858();
+[[nodiscard]] int p75();          // the salt crossing
+[[nodiscard]] int p724(Arg qualifier);
+[[nodiscard]] int p467(Arg kind); // the tail of the Ropewalks places
+[[nodiscard]] int p21(Arg kind);  // the tail of the Cliff Steps places
+
+// Mazes.
+[[nodiscard]] int p105();         // a compass move in the Turning Galleries
+[[nodiscard]] int p808(Arg place); // a new closed-exit mask for a Drift place
+[[nodiscard]] int p65();          // the Drift shifts
+[[nodiscard]] int p212();         // the Drift, once a turn
+[[nodiscard]] int p820();         // the compass reversal
+
+// Score, death and the game's phases.
+[[nodiscard]] int p378();         // the score; says nothing
+[[nodiscard]] int p322();         // the final report; the game ends
+[[nodiscard]] int p154();         // the player dies
+[[nodiscard]] int p803();         // a fatal event
+[[nodiscard]] int p685();         // a fatal fall
+[[nodiscard]] int p718();         // the answer to Q_RESURRECT
+[[nodiscard]] int p410(Arg ask);  // readiness of the deposit
+[[nodiscard]] int p149();         // the closing
+[[nodiscard]] int p148();         // the final stage
+[[nodiscard]] int p602();         // the second prologue
+[[nodiscard]] int p528();         // the second start
+[[nodiscard]] int p224(Arg variant); // the win
+
+// Forward, called by the world events and the travel helpers.
+[[nodiscard]] int p20(Arg kind);  // scenery of the Cliff Steps and the Ropewalks
+[[nodiscard]] int p24();          // the pendulum's sweep
+[[nodiscard]] int p26();          // the suppression test: RESULT
+[[nodiscard]] int p140();         // the protected-object check
+[[nodiscard]] int p220();         // the one-off event
+[[nodiscard]] int p243();         // the wyvern's hatch cave
+[[nodiscard]] int p245();         // the murklings attack
+[[nodiscard]] int p246(Arg mode); // the murklings' first meeting
+[[nodiscard]] int p272();         // the event timer has run out
+[[nodiscard]] int p380();         // the murklings' collection
+[[nodiscard]] int p383(Arg mode); // the wyvern near
+[[nodiscard]] int p392();         // the shade's countdown
+[[nodiscard]] int p405();         // the hint offer
+[[nodiscard]] int p536();
+[[nodiscard]] int p547();         // the murklings appear
+[[nodiscard]] int p549();
+[[nodiscard]] int p609();         // ambient messages
+[[nodiscard]] int p659();         // the darkling
+[[nodiscard]] int p671(Arg mode); // the Rook's first appearance
+[[nodiscard]] int p690();         // the countdown places
+[[nodiscard]] int p809();         // the final stage's objects
+[[nodiscard]] int p831(Arg variant); // the trap room takes the warding ring
+[[nodiscard]] int p835();         // stamina
+[[nodiscard]] int p848();         // the stalker's approach

@@ -6,6 +6,18 @@ namespace {
 constexpr int EMPTY = -100; // an empty reply
 constexpr int NONE = -1;
 
+// What the final report says of a bare world, and what a death says before
+// the resurrection question.
+const std::vector<int> REPORT = {REPORT_SCORE, REPORT_MAXIMUM, REPORT_TURNS, BLANK_LINE,
+                                 RANK_NOVICE,  BLANK_LINE,     POINTS_TO_NEXT_RANK, BLANK_LINE};
+const std::vector<int> DEATH = {BLANK_LINE, ASK_RESURRECTION};
+
+std::vector<int> then(std::vector<int> first, const std::vector<int>& rest)
+{
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
 struct Row {
     int question;
     int word1, word2;   // the reply (EMPTY: an empty line)
@@ -17,9 +29,9 @@ struct Row {
 // Each row: the question, a reply, what is said, the question left pending,
 // and whether the turn ends in the input section.
 const Row ROWS[] = {
-    {Q_QUIT, YES, NONE, {}, Q_QUIT, true},
-    {Q_QUIT, EMPTY, NONE, {}, Q_QUIT, true},
-    {Q_QUIT, QUIT, NONE, {}, Q_QUIT, true},
+    {Q_QUIT, YES, NONE, REPORT, Q_QUIT, true},
+    {Q_QUIT, EMPTY, NONE, REPORT, Q_QUIT, true},
+    {Q_QUIT, QUIT, NONE, REPORT, Q_QUIT, true},
     {Q_QUIT, NO, NONE, {1267}, Q_NONE, true},
     {Q_QUIT, DIR1, NONE, {1267}, Q_NONE, true},
     {Q_QUIT, THIRD_ANSWER, NONE, {2339}, Q_NONE, true},
@@ -66,14 +78,14 @@ const Row ROWS[] = {
     {Q_AT_P444, YES, NONE, {2210}, Q_NONE, true},
     {Q_AT_P444, QUIT, NONE, {2578}, Q_NONE, true},
     {Q_AT_P444, EMPTY, NONE, {1723}, Q_NONE, true},
-    {Q_AT_P444_FATAL, YES, NONE, {2213}, Q_NONE, false},
+    {Q_AT_P444_FATAL, YES, NONE, then({2213}, DEATH), Q_RESURRECT, true},
     {Q_HELP, QUIT, NONE, {1871}, Q_NONE, true},
     {Q_HELP, EMPTY, NONE, {1943, 1431}, Q_HELP_WORDS, true},
     {Q_HELP_MORE, YES, NONE, {1964, 1431}, Q_HELP_LAST, true},
     {Q_HELP_LAST, TAKE, NONE, {1965}, Q_NONE, true},
     {Q_WON, NO, NONE, {1864, 1865, 1863}, Q_WON2, true},
     {Q_WON, YES, NONE, {1865, 1863}, Q_WON2, true},
-    {Q_WON2, YES, NONE, {1866}, Q_WON2, true},
+    {Q_WON2, YES, NONE, then({1866}, REPORT), Q_WON2, true},
     {Q_VERB711, YES, NONE, {1653, 1266}, Q_VERB711, true},
     {Q_VERB711, NO, NONE, {1652, 1653, 1266}, Q_VERB711, true},
     {Q_RESTORE_FAILED, DIR1, NONE, {1267}, Q_NONE, true},
@@ -86,7 +98,7 @@ const Row ROWS[] = {
     {Q_TELEPORT, EMPTY, NONE, {1723}, Q_NONE, true},
     {Q_TELEPORT, NO, NONE, {1554}, Q_NONE, true},
     {Q_TELEPORT, YES, NONE, {}, Q_NONE, false},
-    {Q_AT_P465, YES, NONE, {1718}, Q_NONE, false},
+    {Q_AT_P465, YES, NONE, then({1718}, DEATH), Q_RESURRECT, true},
     {Q_AT_P465, NO, NONE, {3338}, Q_NONE, true},
     {Q_UNDO_CONFIRM, YES, NONE, {3419}, Q_NONE, false},
     {Q_UNDO_CONFIRM, NO, NONE, {2319}, Q_NONE, true},
@@ -213,7 +225,9 @@ TEST_F(AnswersTest, TheWinningScoreChoosesTheClosingText)
         value[QUESTION] = Q_WON2;
         command(YES);
         run(answer_question());
-        EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.score;
+        // The closing text, then the final report.
+        ASSERT_FALSE(saids.empty());
+        EXPECT_EQ(saids[0].refno, c.text) << c.score;
         EXPECT_TRUE(quitting);
     }
 }
