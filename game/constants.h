@@ -32,6 +32,15 @@ constexpr int SCENERY = 5;            // the command names scenery nobody answer
 constexpr int SCENERY_ALT = 6;
 constexpr int FROM_PROLOGUE = 7;      // play began by leaving the prologue
 constexpr int JUST_ARRIVED = 8;
+// PROLOGUE_STEP: the two interjections of the magic words' sequence, each
+// marked for the command that just gave it and for good. These bits never
+// make its flag word -1, so it stays a plain number.
+constexpr int REFLECT_JUST_SAID = 0;
+constexpr int SQUEEZE_JUST_SAID = 1;
+constexpr int REFLECT_SAID = 5;
+constexpr int SQUEEZE_SAID = 6;
+// PROGRESS_FLAGS.
+constexpr int ORDER_CLUE_GIVEN = 4;   // the order of the magic words was hinted
 // UNDO_STATUS (the kernel's: UNDO_SHORT 5, UNDO_INV 6, UNDO_BADCOUNT 7).
 constexpr int UNDO_CONFIRMED = 4;
 

@@ -71,6 +71,11 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p771();         // object 17's mark
 [[nodiscard]] int p805();         // the final stage's fetch
 
+// Forward: the scenery procedures of the start area that its places call.
+[[nodiscard]] int p80();          // scenery words of the Waymeet and its neighbours
+[[nodiscard]] int p396();         // the flowers of the start area
+[[nodiscard]] int p479();         // scenery words of the Crossing
+
 // Forward: answer procedures.
 [[nodiscard]] int p33();
 [[nodiscard]] int p223();

@@ -11,6 +11,9 @@ int p291() { return 0; }
 int p320(Arg) { return 0; }
 int p321(Arg) { return 0; }
 int p476() { return 0; }
+int p80() { return 0; }
+int p396() { return 0; }
+int p479() { return 0; }
 int p729() { return 0; }
 int p771() { return 0; }
 int p805() { return 0; }
