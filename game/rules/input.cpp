@@ -395,13 +395,16 @@ int answer_question()
         return 0;
 
     case Q_RESTORE_FAILED: {
+        // Only YES deletes: a game of another version is whole, and an
+        // empty reply keeps it as NO does.
         value[QUESTION] = Q_NONE;
-        if (is_yes()) {
+        const int yes = is_yes_only(), keep = any_of({value[STATUS] == 0, is_no_strict()});
+        if (yes) {
             input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
             special(SP_DELETE, &value[RESULT]);
             return say_end(OK_REPLY);
         }
-        if (is_no_strict())
+        if (keep)
             return say_end(OK_REPLY);
         return not_an_answer();
     }

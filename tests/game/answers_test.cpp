@@ -100,7 +100,7 @@ const Row ROWS[] = {
     {Q_TELEPORT, YES, NONE, {}, Q_NONE, false},
     {Q_AT_P465, YES, NONE, then({1718}, DEATH), Q_RESURRECT, true},
     {Q_AT_P465, NO, NONE, {3338}, Q_NONE, true},
-    {Q_UNDO_CONFIRM, YES, NONE, {3419}, Q_NONE, false},
+    {Q_UNDO_CONFIRM, YES, NONE, {3419, 3401}, Q_NONE, true}, // the undo runs: nothing to undo
     {Q_UNDO_CONFIRM, NO, NONE, {2319}, Q_NONE, true},
     {Q_UNDO_CONFIRM, QUIT, NONE, {1723}, Q_NONE, true},
     {Q_VERB796, YES, NONE, {3462}, Q_NONE, true},

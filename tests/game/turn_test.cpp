@@ -82,6 +82,8 @@ TEST_F(TurnTest, SavedGamesAreOfferedAndTheReplyReadLiterally)
 TEST_F(TurnTest, ACommandLineRestoreComesFirst)
 {
     new_game(1);
+    // A restore that neither restores nor ends the turn.
+    procs[RESTORE] = p0;
     value[STATUS] = -1;
     value[ARG3] = -1;
     run(p3());

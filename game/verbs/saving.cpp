@@ -1,0 +1,184 @@
+// Saving and restoring games. The kernel does the file work; these decide
+// when it may be done, what is asked first, what it costs in penalty points,
+// and what is said when a file cannot be written or read.
+#include "parser.h"
+#include "proc.h"
+#include "procs.h"
+#include "service.h"
+
+// The save itself: the name is ARG2's word as typed.
+int p744()
+{
+    value[QUESTION] = Q_NONE;
+    // A restored game describes its place in full.
+    bitmod(FLAG_CLEAR, evar(HERE), VISITED);
+    int unused = 0;
+    if (value[ARG2] == SAVE)
+        special(SP_COPY_ARG1, &unused);
+    if (value[PENDULUM] > 1)
+        value[PENDULUM] += 1;
+    special(SP_SAVE, &value[RESULT]);
+    if (value[RESULT] == 0) {
+        value[QUESTION] = Q_SAVED;
+        say(SAY_KEEP_QUALIFIER, PLAYING_ON_COSTS, 10);
+        return say_end(ASK_PLAY_ON);
+    }
+    if (value[RESULT] == 2) {
+        // The kernel has said that the name is taken.
+        input_store(INPUT_SAVE, &value[QUESTION_TEXT]);
+        value[QUESTION] = Q_OVERWRITE;
+        return say_end(ASK_OVERWRITE);
+    }
+    value[QUESTION] = Q_NONE;
+    return say_end(SAVE_FAILED);
+}
+
+// The answers to "go ahead with the save?" and "play on after it?".
+int p743()
+{
+    const int no = is_no(), yes = is_yes();
+    if (value[QUESTION] == Q_SAVE) {
+        value[QUESTION] = Q_NONE;
+        if (no)
+            return say_end(VERY_WELL_THEN);
+        if (yes) {
+            input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
+            if (value[STATUS] <= 1) {
+                value[QUESTION] = Q_SAVE_NAME;
+                value[STATUS] = LITERAL_REPLY;
+                return say_end(ASK_SAVE_NAME);
+            }
+            CALL(p744());
+            return 0;
+        }
+        return say_end_keep(NO_ANSWER_TAKEN, 0);
+    }
+
+    // Q_SAVED: playing on costs points; stopping ends the game here.
+    if (yes) {
+        value[PENALTY] += 10;
+        value[QUESTION] = Q_NONE;
+        return say_end(OK_REPLY);
+    }
+    if (no) {
+        say(0, SAVED_GOODBYE, 0);
+        CALL(p322());
+        return 0;
+    }
+    say(0, NOT_AN_ANSWER, 0);
+    say(SAY_KEEP_QUALIFIER, PLAYING_ON_COSTS, 10);
+    return say_end(ASK_PLAY_ON);
+}
+
+namespace {
+
+// Asks whether to keep the saved game just restored; p717 answers.
+int p716()
+{
+    if (value[LAMP] == 1)
+        value[LAMP_POWER] += 1;
+    value[QUESTION] = Q_RESTORED;
+    return say_end(ASK_KEEP_SAVE);
+}
+
+} // namespace
+
+// The answer to "restore it although it was saved moments ago?".
+int p250()
+{
+    value[QUESTION] = Q_NONE;
+    if (is_yes()) {
+        value[PENALTY] += 10;
+        CALL(p716());
+        return 0;
+    }
+    if (is_no_strict())
+        say(0, OK_REPLY, 0);
+    else
+        say(SAY_KEEP_QUALIFIER, NO_ANSWER_TAKEN, 0);
+    // Back to the game that was being played.
+    int unused = 0;
+    special(SP_UNDO_RESTORE, &unused);
+    value[QUESTION] = Q_NONE;
+    return end_turn();
+}
+
+namespace {
+
+int p715()
+{
+    if (value[STATUS] <= 1) {
+        // Lists the saved games; with exactly one, goes on to restore it.
+        CALL(p928());
+    } else {
+        value[ARG2] = 0;
+        verbatim(ARG2);
+    }
+    value[STATUS] = 2;
+    let_ref(QUESTION_TEXT, BLANK_LINE);
+    input_store(INPUT_SAVE, &value[QUESTION_TEXT]);
+
+    int r = 0;
+    special(SP_RESTORE, &r);
+    if (r == 0) {
+        int minutes = 0;
+        special(SP_MINUTES, &minutes);
+        if (minutes <= 4) {
+            say(SAY_KEEP_QUALIFIER, SAVED_RECENTLY, 5);
+            say(SAY_KEEP_QUALIFIER, EARLY_RESTORE_COSTS, 10);
+            value[QUESTION] = Q_RESTORE_EARLY;
+            return say_end(ASK_RESTORE_ANYWAY);
+        }
+        CALL(p716());
+        return 0;
+    }
+    if (r == 1) {
+        // "quit" typed as the name of a saved game quits.
+        if (any_of({typed("q"), typed("qu"), typed("qui"), typed("quit")})) {
+            CALL(call_handler(QUIT));
+            return 0;
+        }
+        say(0, NO_SUCH_SAVE, 0);
+        value[QUESTION] = Q_NONE;
+        // Asking for a game that is not there costs no turn.
+        if (value[TURNS] > 0)
+            value[TURNS] -= 1;
+        return end_turn();
+    }
+    // A failed restore has left the world as it was: the kernel takes the
+    // world's snapshot only after the version and layout checks, so taking
+    // it back here could return an older restore's snapshot instead.
+    value[QUESTION] = Q_RESTORE_FAILED;
+    return say_end(SAVE_DAMAGED);
+}
+
+int p742()
+{
+    if (value[PHASE] < PH_PLAY)
+        return say_end_keep(NOT_BEFORE_PLAY, 0);
+    let_ref(QUESTION_TEXT, ASK_GO_AHEAD);
+    verbatim(ARG2);
+    input_store(INPUT_SAVE, &value[QUESTION_TEXT]);
+    say(SAY_KEEP_QUALIFIER, RESTORE_SOON_COSTS, 5);
+    value[QUESTION] = Q_SAVE;
+    return say_end(ASK_GO_AHEAD);
+}
+
+// Word 735: restores the game named after it, once play has begun.
+int p714()
+{
+    if (!two_words())
+        return say_end_naming(RELOAD_WHAT, ARG1);
+    if (value[PHASE] < PH_PLAY)
+        return say_end(NOT_IN_A_DREAM);
+    CALL(call_handler(RESTORE));
+    return 0;
+}
+
+} // namespace
+
+HANDLERS({
+    HANDLER(SAVE, p742),
+    HANDLER(RESTORE, p715),
+    HANDLER(RELOAD, p714),
+})
