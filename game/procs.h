@@ -68,24 +68,12 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p321(Arg mode); // a container of LIQUID120
 [[nodiscard]] int p476();         // scenery words at places 519..538
 [[nodiscard]] int p729();         // objects 110 and 112 in the final stage
-[[nodiscard]] int p771();         // object 17's mark
 [[nodiscard]] int p805();         // the final stage's fetch
 
 // Forward: the scenery procedures of the start area that its places call.
 [[nodiscard]] int p80();          // scenery words of the Waymeet and its neighbours
 [[nodiscard]] int p396();         // the flowers of the start area
 [[nodiscard]] int p479();         // scenery words of the Crossing
-
-// Forward: answer procedures.
-[[nodiscard]] int p223();
-[[nodiscard]] int p226();
-[[nodiscard]] int p247();
-[[nodiscard]] int p404();
-[[nodiscard]] int p552();
-[[nodiscard]] int p632();
-[[nodiscard]] int p687();
-[[nodiscard]] int p763();
-[[nodiscard]] int p929();
 
 // Light and darkness.
 [[nodiscard]] int p487();         // the light test: STATUS flag LIGHT
@@ -143,29 +131,63 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 
 // Forward, called by the world events and the travel helpers.
 [[nodiscard]] int p20(Arg kind);  // scenery of the Cliff Steps and the Ropewalks
-[[nodiscard]] int p24();          // the pendulum's sweep
-[[nodiscard]] int p26();          // the suppression test: RESULT
 [[nodiscard]] int p140();         // the protected-object check
-[[nodiscard]] int p220();         // the one-off event
-[[nodiscard]] int p243();         // the wyvern's hatch cave
-[[nodiscard]] int p245();         // the murklings attack
-[[nodiscard]] int p246(Arg mode); // the murklings' first meeting
-[[nodiscard]] int p272();         // the event timer has run out
-[[nodiscard]] int p380();         // the murklings' collection
-[[nodiscard]] int p383(Arg mode); // the wyvern near
-[[nodiscard]] int p392();         // the shade's countdown
-[[nodiscard]] int p405();         // the hint offer
-[[nodiscard]] int p536();
-[[nodiscard]] int p547();         // the murklings appear
-[[nodiscard]] int p549();
-[[nodiscard]] int p609();         // ambient messages
-[[nodiscard]] int p659();         // the darkling
-[[nodiscard]] int p671(Arg mode); // the Rook's first appearance
-[[nodiscard]] int p690();         // the countdown places
 [[nodiscard]] int p809();         // the final stage's objects
 [[nodiscard]] int p831(Arg variant); // the trap room takes the warding ring
-[[nodiscard]] int p835();         // stamina
-[[nodiscard]] int p848();         // the stalker's approach
+
+// The opponents and dangers: the murklings and the Rook, the event timer and
+// the ambient messages, the wyvern and the other creatures, the hazards and
+// stamina, the questions before a risky act, and hints.
+[[nodiscard]] int p547();            // the band may grow; the dried meat is laid out again
+[[nodiscard]] int p131();            // chooses the hoard object to give back next
+[[nodiscard]] int p517(Arg mode);    // members leave: 0 one, 1 all, -1 all without loot
+[[nodiscard]] int p380();            // the collection sweep
+[[nodiscard]] int p245();            // one attack of the band
+[[nodiscard]] int p246(Arg forced);  // the first meeting with the band
+[[nodiscard]] int p671(Arg forced);  // the Rook
+[[nodiscard]] int band_member_arrives(); // a member comes as the event timer runs out
+[[nodiscard]] int p26();             // the suppression test: RESULT 1 suppressed, 0 free
+[[nodiscard]] int p272();            // the event timer has run out
+[[nodiscard]] int p609();            // an ambient message
+[[nodiscard]] int p220();            // the one-off event
+[[nodiscard]] int p536();            // the open packet taken, then lost
+[[nodiscard]] int p383(Arg mode);    // the wyvern near: mode 0 every turn, 1 from GIVE
+[[nodiscard]] int p243();            // the wyvern's roost, every turn there
+[[nodiscard]] int p659();            // the darkling flees the light
+[[nodiscard]] int p658(Arg chance1, Arg chance2); // the darkling met in the dark
+[[nodiscard]] int p392();            // the pale shade near
+[[nodiscard]] int p73();             // the firepot broken near a creature
+[[nodiscard]] int p910();            // ARG2 thrown at or wielded against a creature
+[[nodiscard]] int p945();            // the glow-newt fed to the toad
+[[nodiscard]] int p529();            // the pendulum set going
+[[nodiscard]] int p24();             // the pendulum's countdown and sweep
+[[nodiscard]] int p690();            // the rising brew of the vats
+[[nodiscard]] int p848();            // the stalker's approach
+[[nodiscard]] int p549();            // the worn cork belt
+[[nodiscard]] int p239();            // the firepot dropped
+[[nodiscard]] int p771();            // the glass wall's mark moves on
+[[nodiscard]] int p835();            // stamina, every turn
+[[nodiscard]] int p902(Arg amount, Arg text, Arg container); // a drink
+[[nodiscard]] int p122();            // a rest
+[[nodiscard]] int p228();            // the mead sipped
+[[nodiscard]] int p514();            // asks Q_ATTACK_21
+[[nodiscard]] int p515();            // asks Q_ATTACK_BAND
+[[nodiscard]] int p516();            // asks Q_ATTACK_25
+[[nodiscard]] int p513();            // the attack on the glow-newt
+[[nodiscard]] int p800();            // asks Q_RISKY_DROP
+[[nodiscard]] int p660();            // asks Q_OBJ115
+[[nodiscard]] int p226();            // answers Q_ATTACK_21
+[[nodiscard]] int p247();            // answers Q_ATTACK_BAND
+[[nodiscard]] int p632();            // answers Q_ATTACK_25
+[[nodiscard]] int p223();            // answers Q_RISKY_DROP
+[[nodiscard]] int p929();            // answers Q_AT_P283
+[[nodiscard]] int p687();            // answers Q_PAID_OFFER and Q_PAID_CONFIRM
+[[nodiscard]] int p552();            // answers Q_RESCUE_MAZE
+[[nodiscard]] int p763();            // the fatal end at place 477
+[[nodiscard]] int p405();            // the hint offer
+[[nodiscard]] int p404();            // answers Q_HINT_OFFER and Q_HINT_CONFIRM
+[[nodiscard]] int p936();            // the decline of a hint
+[[nodiscard]] int p892();            // the progress hint
 
 // Saving, restoring and the bookmark: the answers that p6 routes here.
 [[nodiscard]] int p33();  // the bookmark questions
@@ -173,7 +195,5 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p743(); // save? and play on after saving?
 [[nodiscard]] int p744(); // the save itself
 
-// Forward: procedures of the creatures and object rules that the looking
-// and reading commands call.
-[[nodiscard]] int p539();          // replies about the light bridge
-[[nodiscard]] int p660();          // asks about the gaping mussel
+// Forward: of the object rules, called by the look command.
+[[nodiscard]] int p539(); // replies about the light bridge

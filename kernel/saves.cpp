@@ -23,18 +23,16 @@
 
 int64_t game_time = 0;
 int save_error = 0;
+void (*save_step_hook)(int step) = nullptr;
+int history_taken = -1;
 
 namespace {
 
 constexpr int HEADER_COUNT = 6;
 constexpr int32_t PROGRAM_LAYOUT[HEADER_COUNT] = {FIRST_OBJECT, LAST_OBJECT, LAST_PLACE,
                                                   LAST_WORD,    FIRST_TEXT,  VALUE_COUNT};
-// The temporary file beside the file being written.
-constexpr const char* TEMP_SUFFIX = ".new";
 // A history longer than this is taken for damage, not for a long game.
 constexpr std::size_t HISTORY_LIMIT = 64u << 20;
-// A last screen longer than this is taken for damage, not for a screenful.
-constexpr long LAST_SCREEN_LIMIT = 1l << 20;
 
 // The running checksum over the blocks of a saved game and its history. For
 // each byte: its signed value plus its 1-based position in the block, squared,
@@ -103,27 +101,8 @@ int32_t image_checksum(const unsigned char* time_field, std::size_t time_len)
     return sum;
 }
 
-// Writes the history beside a saved game, or removes a stale one there when
-// there is nothing to write, so that no old history sits beside a new game.
-void write_history(const std::string& save_file, int32_t save_checksum)
-{
-    std::string file = history_name(save_file);
-    if (value[UNDO_STATUS] < 0 || !diffs || dptr <= HISTORY_START) {
-        std::remove(file.c_str());
-        return;
-    }
-    std::vector<unsigned char> out;
-    out.reserve(dptr + 12);
-    put_int32(out, static_cast<int32_t>(dptr));
-    out.insert(out.end(), diffs, diffs + dptr);
-    put_int32(out, checksum_add(save_checksum, diffs, dptr));
-    put_int32(out, static_cast<int32_t>(edptr));
-    if (write_file_atomic(file, out.data(), out.size()) != 0)
-        std::remove(file.c_str());
-}
+} // namespace
 
-// Reads the whole of a file of at most limit bytes; false when it cannot be
-// read or is longer.
 bool read_whole(const std::string& file, std::size_t limit, std::vector<unsigned char>& out)
 {
     std::FILE* f = std::fopen(file.c_str(), "rb");
@@ -146,28 +125,48 @@ bool read_whole(const std::string& file, std::size_t limit, std::vector<unsigned
     return ok;
 }
 
-// Loads the history beside a restored game of the program's own layout when
-// it fits that game; otherwise the history stays empty.
-void load_history(const std::string& file, int32_t save_checksum)
+bool history_fits(const std::string& file, int32_t save_checksum, std::vector<unsigned char>& data,
+                  std::size_t& len, std::size_t& pos)
 {
-    std::vector<unsigned char> data;
     if (!read_whole(file, HISTORY_LIMIT + 12, data) || data.size() < 12)
-        return;
-    int32_t len = read_int32(data.data());
-    if (len <= 0 || static_cast<std::size_t>(len) + 12 != data.size())
-        return;
+        return false;
+    const int32_t stored_len = read_int32(data.data());
+    if (stored_len <= 0 || static_cast<std::size_t>(stored_len) + 12 != data.size())
+        return false;
+    len = static_cast<std::size_t>(stored_len);
     const unsigned char* block = data.data() + 4;
-    int32_t stored = read_int32(block + len);
-    int32_t pos = read_int32(block + len + 4);
-    if (checksum_add(save_checksum, block, static_cast<std::size_t>(len)) != stored || pos < 0 ||
-        !history_valid(block, static_cast<std::size_t>(len), static_cast<std::size_t>(pos)))
-        return;
-    std::size_t cap = (static_cast<std::size_t>(len) + DIFFS_STEP - 1) / DIFFS_STEP * DIFFS_STEP;
-    auto* copy = static_cast<unsigned char*>(std::malloc(cap));
-    if (!copy)
-        return;
-    std::memcpy(copy, block, static_cast<std::size_t>(len));
-    history_adopt(copy, cap, static_cast<std::size_t>(len), static_cast<std::size_t>(pos));
+    const int32_t stored = read_int32(block + len);
+    const int32_t stored_pos = read_int32(block + len + 4);
+    if (checksum_add(save_checksum, block, len) != stored || stored_pos < 0)
+        return false;
+    pos = static_cast<std::size_t>(stored_pos);
+    return history_valid(block, len, pos);
+}
+
+namespace {
+
+// Loads the history that fits a restored game of the program's own layout:
+// the one under the history's own name, or else the one a writer killed
+// before it could rename it left under its temporary name. Gives which of
+// the two it took (0 or 1), or -1 when neither fits; the history then stays
+// empty.
+int load_history(const std::string& save_file, int32_t save_checksum)
+{
+    const std::string files[2] = {history_name(save_file), spare_history_name(save_file)};
+    std::vector<unsigned char> data;
+    std::size_t len = 0, pos = 0;
+    for (int k = 0; k < 2; ++k) {
+        if (!history_fits(files[k], save_checksum, data, len, pos))
+            continue;
+        std::size_t cap = (len + DIFFS_STEP - 1) / DIFFS_STEP * DIFFS_STEP;
+        auto* copy = static_cast<unsigned char*>(std::malloc(cap));
+        if (!copy)
+            return -1;
+        std::memcpy(copy, data.data() + 4, len);
+        history_adopt(copy, cap, len, pos);
+        return k;
+    }
+    return -1;
 }
 
 // Copies an image of layout l, read into buffer, into the cleared world image
@@ -270,6 +269,33 @@ std::string history_name(const std::string& save_file)
     return file;
 }
 
+std::string spare_history_name(const std::string& save_file)
+{
+    return history_name(save_file) + TEMP_SUFFIX;
+}
+
+int32_t history_checksum(int32_t save_checksum)
+{
+    // The running checksum is a sum of per-byte terms cut to 31 bits, so it
+    // can be had from the kept sum of squares: the same value, without a
+    // pass over the history.
+    const uint64_t len = dptr;
+    const uint64_t sum = (static_cast<uint32_t>(save_checksum) & CHECKSUM_MASK) +
+                         history_square_sum() * CHECKSUM_FACTOR + len * len;
+    return static_cast<int32_t>(sum & CHECKSUM_MASK);
+}
+
+bool history_to_write()
+{
+    return value[UNDO_STATUS] >= 0 && diffs && dptr > HISTORY_START;
+}
+
+void save_step(int step)
+{
+    if (save_step_hook)
+        save_step_hook(step);
+}
+
 int check_version(std::FILE* file)
 {
     const char* s = VERSION_STAMP;
@@ -314,7 +340,11 @@ int write_file_atomic(const std::string& file, const unsigned char* data, std::s
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
         return errno ? errno : EIO;
-    bool ok = std::fwrite(data, 1, len, f) == len;
+    // In two halves, so that a test can stop the writer between them.
+    bool ok = std::fwrite(data, 1, len / 2, f) == len / 2;
+    ok = std::fflush(f) == 0 && ok;
+    save_step(SAVE_STEP_HALF_WRITTEN);
+    ok = std::fwrite(data + len / 2, 1, len - len / 2, f) == len - len / 2 && ok;
     ok = std::fflush(f) == 0 && ok;
     ok = !std::ferror(f) && ok;
     int error = ok ? 0 : (errno ? errno : EIO);
@@ -322,6 +352,8 @@ int write_file_atomic(const std::string& file, const unsigned char* data, std::s
         ok = false;
         error = errno ? errno : EIO;
     }
+    if (ok)
+        save_step(SAVE_STEP_BEFORE_RENAME);
     if (ok && std::rename(temp.c_str(), file.c_str()) == 0)
         return 0;
     if (ok)
@@ -333,6 +365,8 @@ int write_file_atomic(const std::string& file, const unsigned char* data, std::s
 int save_game(const std::string& file, bool overwrite)
 {
     save_error = 0;
+    if (file == std::string(truname) + ".zam")
+        autosave_files_changed();
     if (!game_dir_ready) {
         save_error = ENOENT; // nothing is saved outside the game directory
         return SAVE_WRITE_ERROR;
@@ -344,25 +378,60 @@ int save_game(const std::string& file, bool overwrite)
             return SAVE_EXISTS;
         }
     }
-    std::vector<unsigned char> out;
-    out.reserve(SAVE_FILE_SIZE);
-    out.insert(out.end(), VERSION_STAMP, VERSION_STAMP + std::strlen(VERSION_STAMP));
-    out.push_back('\n');
-    for (int32_t bound : PROGRAM_LAYOUT)
-        put_int32(out, bound);
+    // The new history goes under its temporary name first; once the game
+    // is in place it takes the history's own name. A run killed in between
+    // leaves the new game with its history under the temporary name, where
+    // a restore finds it.
+    const std::string history = history_name(file), spare = spare_history_name(file);
+    std::vector<unsigned char> image;
+    const int32_t sum = save_image(image);
+    bool with_history = false;
+    if (history_to_write()) {
+        std::vector<unsigned char> out;
+        out.reserve(dptr + 12);
+        put_int32(out, static_cast<int32_t>(dptr));
+        out.insert(out.end(), diffs, diffs + dptr);
+        put_int32(out, history_checksum(sum));
+        put_int32(out, static_cast<int32_t>(edptr));
+        // A history that cannot be written is only missing.
+        with_history = write_file_atomic(spare, out.data(), out.size()) == 0;
+        save_step(SAVE_STEP_HISTORY_WRITTEN);
+    }
+    save_error = write_file_atomic(file, image.data(), image.size());
+    if (save_error != 0) {
+        std::remove(spare.c_str());
+        return SAVE_WRITE_ERROR;
+    }
+    save_step(SAVE_STEP_GAME_IN_PLACE);
+    // No old history may stay beside the new game.
+    if (!with_history || std::rename(spare.c_str(), history.c_str()) != 0) {
+        std::remove(history.c_str());
+        std::remove(spare.c_str());
+    }
+    return SAVE_OK;
+}
+
+int32_t save_image(std::vector<unsigned char>& out)
+{
     value[0] = -1;
     int32_t now = static_cast<int32_t>(std::time(nullptr));
     unsigned char time_field[4];
     std::memcpy(time_field, &now, 4);
-    int32_t sum = image_checksum(time_field, 4);
-    put_int32(out, sum);
-    out.insert(out.end(), time_field, time_field + 4);
-    out.insert(out.end(), IMAGE, IMAGE + IMAGE_SIZE);
-    save_error = write_file_atomic(file, out.data(), out.size());
-    if (save_error != 0)
-        return SAVE_WRITE_ERROR;
-    write_history(file, sum);
-    return SAVE_OK;
+    const int32_t sum = image_checksum(time_field, 4);
+    const std::size_t stamp = std::strlen(VERSION_STAMP);
+    out.assign(SAVE_FILE_SIZE, 0);
+    unsigned char* at = out.data();
+    std::memcpy(at, VERSION_STAMP, stamp);
+    at[stamp] = '\n';
+    at += stamp + 1;
+    for (int32_t n : PROGRAM_LAYOUT) {
+        std::memcpy(at, &n, 4);
+        at += 4;
+    }
+    std::memcpy(at, &sum, 4);
+    std::memcpy(at + 4, time_field, 4);
+    std::memcpy(at + 8, IMAGE, IMAGE_SIZE);
+    return sum;
 }
 
 int restore_game(const std::string& file)
@@ -421,13 +490,13 @@ int restore_game(const std::string& file)
     }
     // A 4-byte time is taken unsigned, so that it runs to 2106.
     game_time = time_len == 8 ? 1 : static_cast<uint32_t>(read_int32(ahead));
-    std::string hfile = history_name(file);
+    history_taken = -1;
     if (value[UNDO_STATUS] >= 0) {
-        if (std::FILE* h = std::fopen(hfile.c_str(), "rb")) {
-            std::fclose(h);
+        struct stat st;
+        if (stat(history_name(file).c_str(), &st) == 0 || stat(spare_history_name(file).c_str(), &st) == 0) {
             history_empty();
             if (own_layout)
-                load_history(hfile, sum);
+                history_taken = load_history(file, sum);
         }
     }
     return RESTORE_OK;
@@ -435,8 +504,11 @@ int restore_game(const std::string& file)
 
 int delete_game(const std::string& file)
 {
+    if (file == std::string(truname) + ".zam")
+        autosave_files_changed();
     int result = std::remove(file.c_str()) == 0 ? 0 : 2;
     std::remove(history_name(file).c_str());
+    std::remove(spare_history_name(file).c_str());
     return result;
 }
 
@@ -482,111 +554,4 @@ int process_saved(int count, char* word)
         outbyte('\n');
     }
     return n;
-}
-
-void write_last_screen(const char* pending)
-{
-    write_file_atomic(LAST_SCREEN_NAME, reinterpret_cast<const unsigned char*>(pending),
-                      std::strlen(pending));
-}
-
-namespace {
-
-bool autosave_failure_told = false;
-
-} // namespace
-
-int autosave()
-{
-    return save_game(std::string(truname) + ".zam", true);
-}
-
-int autorestore(int* result)
-{
-    std::snprintf(arg2_word, WORD_SIZE, "%s", truname);
-    if (!game_dir_ready)
-        return *result; // nothing to resume outside the game directory
-    int restored = restore_game(std::string(truname) + ".zam");
-    if (restored != RESTORE_MISSING)
-        *result = restored == RESTORE_OK ? AUTORESTORED : restored;
-    return *result;
-}
-
-void autosave_turn(const char* pending)
-{
-    if (!game_dir_ready)
-        return; // start-up has told the player already
-    value[0] = autosave();
-    write_last_screen(pending);
-    // The player must not play on believing the game is kept; once is
-    // enough, and a later success needs no word.
-    if (value[0] != SAVE_OK && !autosave_failure_told) {
-        autosave_failure_told = true;
-        // In the game's output, so that it is read with the turn it concerns.
-        report(Channel::output,
-               "\n(The game could not be kept for resuming later: %s. If it is "
-               "interrupted now, it will not resume from here.)\n",
-               std::strerror(save_error));
-    }
-}
-
-void keep_aside_autosave(int result)
-{
-    if (result != RESTORE_DAMAGED && result != RESTORE_WRONG_VERSION)
-        return;
-    const std::string save = std::string(truname) + ".zam";
-    // A name of its own, never a saved game's, and never one kept before.
-    std::string kept;
-    for (int n = 1; n < 100; ++n) {
-        kept = save + ".kept" + (n > 1 ? std::to_string(n) : "");
-        struct stat st;
-        if (stat(kept.c_str(), &st) != 0)
-            break;
-    }
-    const bool moved = std::rename(save.c_str(), kept.c_str()) == 0;
-    if (moved)
-        std::rename(history_name(save).c_str(), (history_name(save) + kept.substr(save.size())).c_str());
-    const char* why = result == RESTORE_DAMAGED ? "its automatic save is damaged"
-                                                : "it was saved by another version of the game";
-    // A start-up notice: on the terminal, before the new game's text.
-    if (moved)
-        report(Channel::standard_output,
-               "The interrupted game could not be resumed: %s. The save is kept aside as %s "
-               "in the game directory, and a new game begins.\n",
-               why, kept.c_str());
-    else
-        report(Channel::standard_output, "The interrupted game could not be resumed: %s. A new game begins.\n", why);
-}
-
-void replay_last_screen()
-{
-    std::vector<unsigned char> screen;
-    if (!read_whole(LAST_SCREEN_NAME, LAST_SCREEN_LIMIT, screen))
-        return;
-    // The screen was shifted into Dwarvish when it was first written; it must
-    // not be shifted a second time on its way back in.
-    // The layout's own codes are what a screen is made of; any other control
-    // character can only come from a damaged file and is shown, not obeyed.
-    static const char layout_codes[] = {'\n', TXT_CENTRE_LINES, TXT_BLOCK_END, TXT_CENTRE_BLOCK,
-                                        TXT_HARD_SPACE, TXT_TAG_END, TXT_TAG_START, TXT_CENTRE_PRE,
-                                        TXT_NO_NEWLINE};
-    const std::string shown =
-        visible(std::string_view(reinterpret_cast<const char*>(screen.data()), screen.size()),
-                std::string_view(layout_codes, sizeof layout_codes));
-    int32_t dwarvish = value[DWARVISH];
-    value[DWARVISH] = 0;
-    for (char c : shown)
-        if (c)
-            outbyte(static_cast<unsigned char>(c));
-    value[DWARVISH] = dwarvish;
-}
-
-void zap_dump()
-{
-    std::string save = std::string(truname) + ".zam";
-    // With them go the temporary files a killed run may have left.
-    for (const std::string& file : {save, history_name(save), std::string(LAST_SCREEN_NAME)}) {
-        std::remove(file.c_str());
-        std::remove((file + TEMP_SUFFIX).c_str());
-    }
 }

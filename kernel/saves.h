@@ -14,8 +14,12 @@
 #include <cstdio>
 #include <string>
 
+#include <vector>
+
 constexpr std::size_t SAVE_FILE_SIZE = 19051;
 constexpr const char* LAST_SCREEN_NAME = "_zamrok.zal";
+// The temporary file beside the file being written.
+constexpr const char* TEMP_SUFFIX = ".new";
 
 // Result codes of saving.
 constexpr int SAVE_OK = 0;
@@ -41,6 +45,39 @@ extern int64_t game_time;
 std::string make_name(const char* name);
 // The history file beside a saved-game file.
 std::string history_name(const std::string& save_file);
+// The history's temporary name beside it: a new history waits there until
+// its game is in place. A restore takes the history under either name that
+// fits the game.
+std::string spare_history_name(const std::string& save_file);
+// The checksum of the history in memory, continued from a saved game's.
+int32_t history_checksum(int32_t save_checksum);
+// True when a save writes a history beside the game: one is kept
+// (UNDO_STATUS not negative) and it holds a recorded turn.
+bool history_to_write();
+// Reads a history file and checks it against the saved game whose checksum
+// is save_checksum: true, with its length and position, when it fits (the
+// whole file is then in data, the block from byte 4 on).
+bool history_fits(const std::string& file, int32_t save_checksum, std::vector<unsigned char>& data,
+                  std::size_t& len, std::size_t& pos);
+// The saved-game file of the world as it is now, into out; its checksum.
+// value[0] becomes -1, as every saved game stores it.
+int32_t save_image(std::vector<unsigned char>& out);
+// Reads the whole of a file of at most limit bytes; false when it cannot be
+// read or is longer.
+bool read_whole(const std::string& file, std::size_t limit, std::vector<unsigned char>& out);
+
+// Test seam: when set, called at each step of writing a save, so that a test
+// can end the writer there and see what a kill at that moment leaves.
+extern void (*save_step_hook)(int step);
+constexpr int SAVE_STEP_HALF_WRITTEN = 1;     // half of a file's bytes written
+constexpr int SAVE_STEP_BEFORE_RENAME = 2;    // a whole temporary file, not yet renamed
+constexpr int SAVE_STEP_HISTORY_WRITTEN = 3;  // the new history complete, the game not yet
+constexpr int SAVE_STEP_GAME_IN_PLACE = 4;    // the new game under its name
+constexpr int SAVE_STEP_HISTORY_PART = 5;     // a history updated in place, part of it
+void save_step(int step);
+// Which of the two history names the last restore took the history from: 0
+// its own, 1 the temporary one, -1 neither.
+extern int history_taken;
 // Reads and judges a saved game's first line against the version stamp:
 // 1 to accept (the file is then positioned after that line), 0 to reject.
 int check_version(std::FILE* file);
@@ -65,6 +102,9 @@ void write_last_screen(const char* pending);
 // Writes the automatic save, the game and its history, overwriting; the save
 // result code.
 int autosave();
+// The automatic save's files were changed by other means (a save or delete
+// under its name): they are looked at afresh.
+void autosave_files_changed();
 // Restores the automatic save when it exists: *result becomes AUTORESTORED,
 // or a restore's failure code; it is left alone when there is no save.
 int autorestore(int* result);

@@ -1,6 +1,7 @@
 // The undo and redo history and the in-memory snapshots.
 #include "undo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,31 @@ namespace {
 constexpr std::size_t ARG1_OFFSET = ARG1 * 4;
 constexpr std::size_t ARG2_OFFSET = ARG2 * 4;
 constexpr std::size_t STATUS_OFFSET = STATUS * 4;
+
+uint64_t squares = 0;          // history_square_sum over diffs[0..dptr)
+std::size_t changed_from = 0;  // see history_changed_from
+
+// One byte's term of the square sum.
+uint64_t square(unsigned char byte, std::size_t at)
+{
+    const int64_t term = static_cast<signed char>(byte) + static_cast<int64_t>(at + 1);
+    return static_cast<uint64_t>(term * term);
+}
+
+// Drops the recorded turns from offset end on, keeping the sum of the rest.
+void cut_history(std::size_t end)
+{
+    for (std::size_t at = end; at < dptr; ++at)
+        squares -= square(diffs[at], at);
+    dptr = end;
+    changed_from = std::min(changed_from, end);
+}
+
+void append_byte(unsigned char byte)
+{
+    squares += square(byte, dptr);
+    diffs[dptr++] = byte;
+}
 
 unsigned char* base_snapshot = nullptr;
 unsigned char* temp_snapshot = nullptr;
@@ -85,7 +111,7 @@ void save_changes()
         value[ARG1] == UNDO || value[ARG1] == REDO)
         return;
     if (dptr > edptr)
-        dptr = edptr; // the turns that could have been redone are dropped
+        cut_history(edptr); // the turns that could have been redone are dropped
     if (!diffs) {
         diffs = static_cast<unsigned char*>(std::malloc(DIFFS_STEP));
         if (!diffs) {
@@ -94,8 +120,12 @@ void save_changes()
             return;
         }
         diffsz = DIFFS_STEP;
-        std::memset(diffs, 0, HISTORY_START);
-        dptr = edptr = HISTORY_START;
+        dptr = 0;
+        squares = 0;
+        changed_from = 0;
+        for (std::size_t i = 0; i < HISTORY_START; ++i)
+            append_byte(0);
+        edptr = dptr;
         take_undo_snapshot();
         return;
     }
@@ -114,16 +144,16 @@ void save_changes()
             diffs = grown;
             diffsz += DIFFS_STEP;
         }
-        diffs[dptr++] = static_cast<unsigned char>(offset >> 8);
-        diffs[dptr++] = static_cast<unsigned char>(offset & 0xff);
-        diffs[dptr++] = intim[offset];
-        diffs[dptr++] = IMAGE[offset];
+        append_byte(static_cast<unsigned char>(offset >> 8));
+        append_byte(static_cast<unsigned char>(offset & 0xff));
+        append_byte(intim[offset]);
+        append_byte(IMAGE[offset]);
         appended = true;
     }
     if (appended) {
         // The growth test above keeps room for the marker after any entry.
-        std::memset(diffs + dptr, 0, 4);
-        dptr += 4;
+        for (int i = 0; i < 4; ++i)
+            append_byte(0);
         edptr = dptr;
     }
     take_undo_snapshot();
@@ -240,8 +270,11 @@ int memstore(int op)
 
 void history_empty()
 {
-    if (diffs)
-        dptr = edptr = HISTORY_START;
+    if (diffs) {
+        cut_history(HISTORY_START);
+        edptr = HISTORY_START;
+        changed_from = 0;
+    }
 }
 
 void history_free()
@@ -249,6 +282,8 @@ void history_free()
     std::free(diffs);
     diffs = nullptr;
     diffsz = dptr = edptr = 0;
+    squares = 0;
+    changed_from = 0;
 }
 
 void history_adopt(unsigned char* block, std::size_t cap, std::size_t len, std::size_t pos)
@@ -258,7 +293,26 @@ void history_adopt(unsigned char* block, std::size_t cap, std::size_t len, std::
     diffsz = cap;
     dptr = len;
     edptr = pos;
+    squares = square_sum(block, len);
+    changed_from = 0;
     take_undo_snapshot();
+}
+
+uint64_t square_sum(const unsigned char* block, std::size_t len)
+{
+    uint64_t sum = 0;
+    for (std::size_t at = 0; at < len; ++at)
+        sum += square(block[at], at);
+    return sum;
+}
+
+uint64_t history_square_sum() { return squares; }
+
+std::size_t history_changed_from()
+{
+    const std::size_t from = std::min(changed_from, dptr);
+    changed_from = SIZE_MAX;
+    return from;
 }
 
 bool history_valid(const unsigned char* block, std::size_t len, std::size_t pos)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 constexpr std::size_t DIFFS_STEP = 8192; // the block grows in steps of this
 constexpr std::size_t HISTORY_START = 4; // the leading zeros
@@ -59,5 +60,15 @@ void history_adopt(unsigned char* block, std::size_t cap, std::size_t len, std::
 // True when len bytes form a well-made history block and pos lies on one of
 // its turn boundaries: a damaged history file must never become the history.
 bool history_valid(const unsigned char* block, std::size_t len, std::size_t pos);
+// The sum over the recorded history (its bytes 0..dptr) of (signed byte +
+// 1-based position) squared, kept up to date as turns are recorded, so that
+// the history's checksum costs what a turn adds, not the whole history.
+uint64_t history_square_sum();
+// The same sum computed afresh over len bytes of a block.
+uint64_t square_sum(const unsigned char* block, std::size_t len);
+// The lowest offset of the history whose bytes changed since the last call
+// (the history's end when none did; 0 when the block was replaced or
+// emptied), for a writer that keeps a copy of the history on disk up to date.
+std::size_t history_changed_from();
 // Releases the history and both snapshots (the end of a run, and tests).
 void undo_release();

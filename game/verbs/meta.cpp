@@ -53,7 +53,7 @@ int p399()
     if (value[REGION_TURNS] > 0) {
         CALL(p410(num(1)));
         if (all_of({value[RESULT] < 0, !bitest(PROGRESS_FLAGS, 10)})) {
-            let_ref(QUESTION_TEXT, READINESS_HINT);
+            let_ref(QUESTION_TEXT, ASK_HINT_READINESS);
             value[QUESTION] = Q_HINT_OFFER;
             return say_end_variable(QUESTION_TEXT);
         }

@@ -11,15 +11,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "game.h"
 #include "image.h"
 #include "output.h"
 #include "parser.h"
 #include "primitives.h"
+#include "saves.h"
 #include "startup.h"
+#include "undo.h"
 #include "testing.h"
 
 namespace {
@@ -127,3 +131,136 @@ TEST(AutomaticSave, AGameKilledDuringPlayResumesWithItsLastScreen)
 }
 
 } // namespace
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// A world, its history and its position, as a restore should bring them back.
+struct Pair {
+    Bytes image, history;
+    std::size_t position = 0;
+};
+
+Pair pair_now()
+{
+    Pair p;
+    p.image.assign(IMAGE, IMAGE + IMAGE_SIZE);
+    if (diffs)
+        p.history.assign(diffs, diffs + dptr);
+    p.position = edptr;
+    return p;
+}
+
+void put_pair(const std::string& file, const Pair& p)
+{
+    std::string bytes(p.image.begin(), p.image.end());
+    bytes += std::string(p.history.begin(), p.history.end());
+    bytes += std::to_string(p.position);
+    write_file(file, bytes);
+}
+
+bool same_pair(const std::string& file)
+{
+    const Pair now = pair_now();
+    Bytes image = now.image;
+    std::memset(image.data(), 0xff, 4); // value[0], -1 in every saved game
+    std::string bytes(image.begin(), image.end());
+    bytes += std::string(now.history.begin(), now.history.end());
+    bytes += std::to_string(now.position);
+    return read_file(file) == bytes;
+}
+
+void turn(int n)
+{
+    value[ARG1] = 800;
+    value[ARG2] = -1;
+    value[STATUS] = 1;
+    value[QUESTION] = 0;
+    value[UNDO_STATUS] = 0;
+    value[COUNTER] = n * 31;
+    location[20 + n % 7] = n % 2 ? CARRIED : 300 + n;
+    save_changes();
+}
+
+int stop_at = 0;
+int steps = 0;
+
+void stop_here(int)
+{
+    if (++steps == stop_at)
+        _exit(7);
+}
+
+// In a child: a game of some turns saved at each prompt the way named, one
+// of them undone, so that both history files are in use; then one more
+// turn, whose save is stopped at step stop. 7 when it was stopped, 0 when
+// the save ran to its end.
+int play_and_stop(const std::string& dir, int stop, bool automatic)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(99);
+        clear_world();
+        undo_release();
+        auto save = [automatic] {
+            return automatic ? autosave() : save_game("pair.zam", true);
+        };
+        value[HERE] = value[THERE] = 300;
+        for (int n = 1; n <= 6; ++n) {
+            turn(n);
+            if (n == 4) {
+                value[ARG1] = UNDO;
+                value[STATUS] = 1;
+                undo();
+            }
+            if (save() != 0)
+                _exit(98);
+        }
+        put_pair("old.pair", pair_now());
+        turn(7);
+        value[0] = -1;
+        put_pair("new.pair", pair_now());
+        stop_at = stop;
+        save_step_hook = stop_here;
+        _exit(save() == 0 ? 0 : 97);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(AutomaticSave, AWriterStoppedAtAnyStepLeavesAMatchingPair)
+{
+    char here[4096];
+    const std::string back = getcwd(here, sizeof here) ? here : "/tmp";
+    for (bool automatic : {true, false}) {
+        const std::string file = automatic ? "_zamrok.zam" : "pair.zam";
+        int old_pairs = 0, new_pairs = 0;
+        for (int stop = 1;; ++stop) {
+            const std::string dir = make_temp_dir();
+            const int status = play_and_stop(dir, stop, automatic);
+            ASSERT_TRUE(status == 7 || status == 0) << status;
+            ASSERT_EQ(chdir(dir.c_str()), 0);
+            clear_world();
+            undo_release();
+            ASSERT_EQ(restore_game(file), RESTORE_OK) << "stopped at step " << stop;
+            const bool was_old = same_pair("old.pair"), was_new = same_pair("new.pair");
+            EXPECT_TRUE(was_old || was_new) << (automatic ? "automatic" : "named")
+                                            << " save stopped at step " << stop;
+            old_pairs += was_old;
+            new_pairs += was_new;
+            undo_release();
+            ASSERT_EQ(chdir(back.c_str()), 0);
+            EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+            if (status == 0)
+                break;
+        }
+        EXPECT_GT(old_pairs, 2) << "the steps before the game is in place";
+        EXPECT_GT(new_pairs, 0);
+    }
+}

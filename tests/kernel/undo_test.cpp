@@ -7,6 +7,7 @@
 
 #include "gamedir.h"
 #include "image.h"
+#include "saves.h"
 #include "undo.h"
 
 namespace {
@@ -318,3 +319,38 @@ TEST(HistoryValid, AcceptsOnlyWellMadeBlocks)
 }
 
 } // namespace
+
+TEST_F(UndoTest, TheKeptSquareSumFollowsEveryChangeOfTheHistory)
+{
+    // Turns recorded, undone and dropped by a new turn, then emptied: the
+    // sum kept along the way is the sum taken afresh, and so is the
+    // checksum made from it.
+    auto check = [](const char* when) {
+        EXPECT_EQ(history_square_sum(), square_sum(diffs, dptr)) << when;
+        for (int32_t from : {0, 12345, 2147483647})
+            EXPECT_EQ(history_checksum(from), checksum_add(from, diffs, dptr)) << when;
+    };
+    check("started");
+    for (int turn = 1; turn <= 40; ++turn)
+        play(VERB, [turn] {
+            value[COUNTER] = turn * 977;
+            value[OBJECT] = -turn;
+            location[OBJECT] = turn % 2 ? CARRIED : 300;
+        });
+    check("forty turns");
+    undo_command("7");
+    check("seven undone");
+    EXPECT_EQ(history_changed_from(), 0u) << "the start counts as changed";
+    play(VERB, [] { value[COUNTER] = 5; });
+    check("a new turn drops the undone ones");
+    EXPECT_LT(history_changed_from(), dptr);
+    const std::size_t end = dptr;
+    undo_command("3");
+    EXPECT_EQ(history_changed_from(), end) << "an undo changes no recorded byte";
+    play(VERB, [] { value[COUNTER] = 6; });
+    EXPECT_LT(history_changed_from(), end) << "the dropped turns changed";
+    check("dropped again");
+    history_empty();
+    check("emptied");
+    EXPECT_EQ(history_changed_from(), 0u);
+}
