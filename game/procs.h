@@ -75,6 +75,33 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p396();         // the flowers of the start area
 [[nodiscard]] int p479();         // scenery words of the Crossing
 
+// Forward: the rules of single objects that the object verbs call (taking,
+// dropping, throwing, containers and liquids, creatures), written with those
+// rules.
+[[nodiscard]] int p394(); // taking in the dark
+[[nodiscard]] int p670(); // after a take
+[[nodiscard]] int p372(); // object 39 taken
+[[nodiscard]] int p373(); // object 109 taken
+[[nodiscard]] int p374(); // object 108 taken
+[[nodiscard]] int p375(); // the band cannot be taken
+[[nodiscard]] int p376(); // object 81 taken
+[[nodiscard]] int p377(); // object 59 taken
+[[nodiscard]] int p379(); // object 100 taken
+[[nodiscard]] int p381(); // object 125 taken
+[[nodiscard]] int p232(); // object 109 set down from object 108
+[[nodiscard]] int p233(); // object 108 dropped
+[[nodiscard]] int p235(); // object 100 dropped
+[[nodiscard]] int p236(); // the pointer dropped
+[[nodiscard]] int p237(); // object 56 dropped
+[[nodiscard]] int p305(); // object 138 used up
+[[nodiscard]] int p795(); // object 126 thrown or set down
+[[nodiscard]] int p878(); // the throw
+[[nodiscard]] int p935(); // drops at place 618
+[[nodiscard]] int p238(); // a container dropped
+[[nodiscard]] int p218(); // pour out CONTAINER
+[[nodiscard]] int p268(); // pour out or spill CONTAINER
+[[nodiscard]] int p304(); // mash or spore meal at object 139
+
 // Light and darkness.
 [[nodiscard]] int p487();         // the light test: STATUS flag LIGHT
 [[nodiscard]] int p522();         // the lantern's power at 40 and at 0

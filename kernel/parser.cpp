@@ -166,12 +166,17 @@ bool take_sentence()
                 if (first >= FIRST_ALONE && first <= LAST_ALONE) {
                     separator[tindex] = ';';
                 } else {
-                    // After a meta word the next word is a name, read literally.
-                    const bool literal = is_meta(first) && first != SAY && amatch == 1;
+                    // After a meta word the next word is a name, read literally;
+                    // after AGAIN it may be the object of a short drop ("r lamp"),
+                    // looked up exactly or abbreviated, never corrected.
+                    const bool literal = is_meta(first) && first != SAY && first != AGAIN && amatch == 1;
+                    const bool exact = first == AGAIN && amatch == 1;
                     if (literal)
                         amatch = -1;
+                    if (exact)
+                        amatch = 0;
                     const int second = lookup(2, 1);
-                    if (literal)
+                    if (literal || exact)
                         amatch = 1;
                     if (first == SAY)
                         keep_said();

@@ -464,7 +464,7 @@ int p910()
         apport(object, CARRIED);
         return 0;
     }
-    return say_end(NOTHING_TO_ATTACK);
+    return say_end(DONE);
 }
 
 // The glow-newt eaten by the toad: it is gone, and the Toad Hall has a hint.

@@ -198,7 +198,7 @@ int p223()
             apport(object, LIMBO);
             const int v = bitest(object, ALT_FORM) ? 1 : 0;
             say(SAY_NAMING, VERB_DONE, ARG1);
-            say(SAY_NAMING, SINKS_INTO_SAND, ARG2);
+            say(SAY_NAMING, THE_NAMED_OBJECT, ARG2);
             return say_end_keep(SAND_CLOSES_OVER_IT, v);
         }
         CALL(call_handler(DROP));
