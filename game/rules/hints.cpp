@@ -295,12 +295,12 @@ int p404()
     }
     if (value[QUESTION] != Q_HINT_CONFIRM)
         return 0;
-    if (no) {
-        value[QUESTION] = Q_NONE;
-        CALL(p936());
-        return 0;
-    }
     if (!yes) {
+        if (no) {
+            value[QUESTION] = Q_NONE;
+            CALL(p936());
+            return 0;
+        }
         say(0, NOT_AN_ANSWER, 0);
         return say_end(ASK_BUY_HINT);
     }

@@ -1,0 +1,15 @@
+Kvp: 1
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: yes
+REPLY: yes
+REPLY: quit
+REPLY: yes
