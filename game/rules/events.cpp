@@ -281,8 +281,10 @@ void band_on_the_move()
         if (!all_of({any_of({wall, bitest(WYVERN_SCALE, SEEN)}), cairn}))
             say(0, any_of({wall, cairn}) ? ARRIVAL_CLUE_LATER : ARRIVAL_CLUE, 0);
     }
-    if (all_of({here() == COLONNADE, chance(35)}))
-        say(0, COLONNADE_ECHOES, 0);
+    if (here() == COLONNADE) {
+        if (chance(35))
+            say(0, COLONNADE_ECHOES, 0);
+    }
     if (here_within(RING_STONES))
         CALL(ring_whispers());
     CALL(p392());

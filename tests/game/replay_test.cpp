@@ -1,7 +1,9 @@
 // Whole games replayed from command files with a fixed seed.
 //
 // Each replays/NAME.cmd is a command file ("Kvp: SEED" and then "REPLY:"
-// lines); replays/NAME.out is the transcript the game must print for it.
+// lines); replays/NAME.out is the transcript the game must print for it. A
+// replays/NAME.pdata, when there is one, is the persistent data the game
+// finds in its directory (a game after a first one begins at the start).
 // After a deliberate change of the game's text or behaviour, run the tests
 // with ZAMROK_ACCEPT_REPLAYS=1 to write the new transcripts, and read the
 // differences before committing them.
@@ -33,6 +35,12 @@ std::string replay(const fs::path& commands)
     char tmpl[] = "/tmp/zamrok-replay-XXXXXX";
     const fs::path home = mkdtemp(tmpl);
     const fs::path out = home / "transcript.txt";
+    const fs::path pdata = fs::path(commands).replace_extension(".pdata");
+    if (fs::exists(pdata)) {
+        const fs::path game_dir = home / "qlore" / "zamrok";
+        fs::create_directories(game_dir);
+        fs::copy_file(pdata, game_dir / "_zamrok.zap");
+    }
     const std::string cmd = "cd '" + home.string() + "' && HOMEPATH='" + home.string() + "' ZAMROK_CLOCK=0 '" ZAMROK_BIN
                             "' -p0 -c '" + fs::absolute(commands).string() + "' < /dev/null > '" +
                             out.string() + "' 2>&1";

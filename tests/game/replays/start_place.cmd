@@ -1,0 +1,4 @@
+Kvp: 5
+REPLY: no
+REPLY: quit
+REPLY: yes
