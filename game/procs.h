@@ -61,47 +61,6 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p510(Arg first, Arg last);
 [[nodiscard]] int p776();
 
-// Forward: procedures of the game rules written elsewhere later.
-[[nodiscard]] int p234(Arg mode); // a drop of ALL and worn objects
-[[nodiscard]] int p291();         // an ALL command before its iteration
-[[nodiscard]] int p320(Arg mode); // a container of LIQUID121
-[[nodiscard]] int p321(Arg mode); // a container of LIQUID120
-[[nodiscard]] int p476();         // scenery words at places 519..538
-[[nodiscard]] int p729();         // objects 110 and 112 in the final stage
-[[nodiscard]] int p805();         // the final stage's fetch
-
-// Forward: the scenery procedures of the start area that its places call.
-[[nodiscard]] int p80();          // scenery words of the Waymeet and its neighbours
-[[nodiscard]] int p396();         // the flowers of the start area
-[[nodiscard]] int p479();         // scenery words of the Crossing
-
-// Forward: the rules of single objects that the object verbs call (taking,
-// dropping, throwing, containers and liquids, creatures), written with those
-// rules.
-[[nodiscard]] int p394(); // taking in the dark
-[[nodiscard]] int p670(); // after a take
-[[nodiscard]] int p372(); // object 39 taken
-[[nodiscard]] int p373(); // object 109 taken
-[[nodiscard]] int p374(); // object 108 taken
-[[nodiscard]] int p375(); // the band cannot be taken
-[[nodiscard]] int p376(); // object 81 taken
-[[nodiscard]] int p377(); // object 59 taken
-[[nodiscard]] int p379(); // object 100 taken
-[[nodiscard]] int p381(); // object 125 taken
-[[nodiscard]] int p232(); // object 109 set down from object 108
-[[nodiscard]] int p233(); // object 108 dropped
-[[nodiscard]] int p235(); // object 100 dropped
-[[nodiscard]] int p236(); // the pointer dropped
-[[nodiscard]] int p237(); // object 56 dropped
-[[nodiscard]] int p305(); // object 138 used up
-[[nodiscard]] int p795(); // object 126 thrown or set down
-[[nodiscard]] int p878(); // the throw
-[[nodiscard]] int p935(); // drops at place 618
-[[nodiscard]] int p238(); // a container dropped
-[[nodiscard]] int p218(); // pour out CONTAINER
-[[nodiscard]] int p268(); // pour out or spill CONTAINER
-[[nodiscard]] int p304(); // mash or spore meal at object 139
-
 // Light and darkness.
 [[nodiscard]] int p487();         // the light test: STATUS flag LIGHT
 [[nodiscard]] int p522();         // the lantern's power at 40 and at 0
@@ -155,12 +114,6 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p602();         // the second prologue
 [[nodiscard]] int p528();         // the second start
 [[nodiscard]] int p224(Arg variant); // the win
-
-// Forward, called by the world events and the travel helpers.
-[[nodiscard]] int p20(Arg kind);  // scenery of the Cliff Steps and the Ropewalks
-[[nodiscard]] int p140();         // the protected-object check
-[[nodiscard]] int p809();         // the final stage's objects
-[[nodiscard]] int p831(Arg variant); // the trap room takes the warding ring
 
 // The opponents and dangers: the murklings and the Rook, the event timer and
 // the ambient messages, the wyvern and the other creatures, the hazards and
@@ -222,5 +175,77 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p743(); // save? and play on after saving?
 [[nodiscard]] int p744(); // the save itself
 
-// Forward: of the object rules, called by the look command.
-[[nodiscard]] int p539(); // replies about the light bridge
+// Object rules: special takes, the final stage's fetch, drops and throws,
+// the checks before ALL, containers and liquids.
+[[nodiscard]] int p374(); // the cage (and the newt in it)
+[[nodiscard]] int p373(); // the newt
+[[nodiscard]] int p375(); // the murklings, for the rags' word
+[[nodiscard]] int p376(); // the crystal sphere
+[[nodiscard]] int p379(); // the glow-pearl
+[[nodiscard]] int p372(); // the salamander
+[[nodiscard]] int p381(); // the old sword
+[[nodiscard]] int p377(); // the jade tablet
+[[nodiscard]] int p394(); // taking in the dark
+[[nodiscard]] int p670(); // after every take
+[[nodiscard]] int p876(); // the first take of an object
+[[nodiscard]] int p651(); // the great mussel and the dirk
+[[nodiscard]] int p805(); // the final stage's fetch
+[[nodiscard]] int p809(); // the fetched object goes back to the hoard
+[[nodiscard]] int p729(); // the fork and the rope in the final stage
+[[nodiscard]] int p872(); // the hermit at his fire
+[[nodiscard]] int p235(); // dropping the glow-pearl
+[[nodiscard]] int p236(); // dropping the crystal needle
+[[nodiscard]] int p232(); // the newt let out of the cage
+[[nodiscard]] int p233(); // dropping the cage
+[[nodiscard]] int p237(); // dropping the goblet
+[[nodiscard]] int p935(); // drops at the Drift's edge
+[[nodiscard]] int p305(); // the honeycomb is used up
+[[nodiscard]] int p846(); // a throw from the Pit Below into the Drowning Pool
+[[nodiscard]] int p878(); // the throw
+[[nodiscard]] int p795(); // the weighted net
+[[nodiscard]] int p291();         // an ALL command before its iteration
+[[nodiscard]] int p234(Arg mode); // a drop of ALL and worn objects
+void p888();                      // what CONTAINER holds, into RESULT
+[[nodiscard]] int p321(Arg ask);  // a container of LIQUID120
+[[nodiscard]] int p320(Arg ask);  // a container of LIQUID121
+[[nodiscard]] int p218(); // pour out CONTAINER
+[[nodiscard]] int p268(); // pour out or spill CONTAINER
+[[nodiscard]] int p903(); // water on the bellweed
+[[nodiscard]] int p634(); // rock oil on the door
+[[nodiscard]] int p904(); // water on the door
+[[nodiscard]] int p304(); // feeding the great bellweed
+[[nodiscard]] int p238(); // a container dropped
+[[nodiscard]] int p306(); // the dried meat given to the hermit
+[[nodiscard]] int p126(Arg mode); // the mash is needed
+[[nodiscard]] int p883(); // a container or liquid offered to the cat
+
+// Scenery words of place groups. Each answers the words it knows and ends
+// the turn, or marks a word as scenery and lets the caller go on.
+[[nodiscard]] int p448(); // the Warrens
+[[nodiscard]] int p362(); // the pump rooms
+[[nodiscard]] int p50();  // the Black Mere's shore and the Ring of Stones
+[[nodiscard]] int p80();  // the Waymeet and its neighbours
+[[nodiscard]] int p476(); // the start area (also at places 519..538)
+[[nodiscard]] int p475(); // the Sluice Head
+[[nodiscard]] int p474(); // the way to the Moor Gate
+[[nodiscard]] int p479(); // the Crossing and the brook bank
+[[nodiscard]] int p22(Arg kind);  // looks of the Cliff Steps and the Ropewalks
+[[nodiscard]] int p679(Arg kind); // grass and heather of the Stonefold and the stair
+[[nodiscard]] int p20(Arg kind);  // refusals of the Cliff Steps and the Ropewalks
+[[nodiscard]] int p297(Arg text, Arg qualifier); // notices and writing
+[[nodiscard]] int p298(); // the ladder
+[[nodiscard]] int p396(); // the flowers
+[[nodiscard]] int p898(); // the Sluices' walls
+[[nodiscard]] int p814(); // the brew stream of the holding rooms
+[[nodiscard]] int p138(); // the dunes of the Drift's edge
+
+// Shared procedures of place handlers.
+[[nodiscard]] int p539(); // the light-bridge
+[[nodiscard]] int p698(); // the vat-worm
+[[nodiscard]] int p129(); // the silver teeth
+[[nodiscard]] int p626(Arg text, Arg qualifier); // refused while protected
+[[nodiscard]] int p140(); // the protected-object check before a passage
+[[nodiscard]] int p884(Arg qualifier); // the silver teeth turn up
+[[nodiscard]] int p831(Arg variant);   // the warding ring taken at the Trap Room
+[[nodiscard]] int p817(Arg text, Arg qualifier); // the needle points the way
+[[nodiscard]] int p756(); // no water to fill from
