@@ -17,6 +17,20 @@ protected:
         command(dir);
         run(p105());
     }
+    // The player has just come south out of the first Drift cell, whose way
+    // south is closed, into another.
+    void came_by_closed_way()
+    {
+        bitmod(FLAG_SET, DRIFT_CELL_1, SHIFTING);
+        bitmod(FLAG_SET, DRIFT_CELL_13, SHIFTING);
+        playing_at(DRIFT_CELL_13);
+        let_ref(THERE, DRIFT_CELL_1);
+        value[DRIFT_CELL_1] = 0x10; // DIR5 is closed
+        value[DRIFT_CELL_13] = 0x01;
+        let_ref(MAZE_PREV, DRIFT_4);
+        command(DIR5);
+        bitmod(FLAG_SET, STATUS, MOVED);
+    }
 };
 
 TEST_F(MazesTest, TheFirstWayTriedInAGalleryLeadsOnAndIsRemembered)
@@ -104,17 +118,9 @@ TEST_F(MazesTest, MasksCloseOnlyTheExitsAPlaceCanClose)
     }
 }
 
-TEST_F(MazesTest, AMoveByAClosedWayIsSentBackWithoutAnArrival)
+TEST_F(MazesTest, AMoveByAClosedWayIsSentBack)
 {
-    bitmod(FLAG_SET, DRIFT_CELL_1, SHIFTING);
-    bitmod(FLAG_SET, DRIFT_CELL_13, SHIFTING);
-    playing_at(DRIFT_CELL_13);
-    let_ref(THERE, DRIFT_CELL_1);
-    value[DRIFT_CELL_1] = 0x10; // DIR5 is closed
-    value[DRIFT_CELL_13] = 0x01;
-    let_ref(MAZE_PREV, DRIFT_4);
-    command(DIR5);
-    bitmod(FLAG_SET, STATUS, MOVED);
+    came_by_closed_way();
     run(p212());
     EXPECT_FALSE(ended());
     EXPECT_EQ(value[HERE], DRIFT_CELL_1);
@@ -190,4 +196,18 @@ TEST_F(MazesTest, TheCompassIsTurnedAboutAndBack)
     run(p820());
     EXPECT_EQ(value[ARG1], GO);
     EXPECT_EQ(value[ARG2], DIR6);
+}
+
+TEST_F(MazesTest, ASentBackMoveGivesNoArrival)
+{
+    bitmod(FLAG_SET, DRIFT_CELL_1, LIT);
+    bitmod(FLAG_SET, DRIFT_CELL_13, LIT);
+    put(SHADE, OFFSTAGE);
+    came_by_closed_way();
+    run(p4());
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(value[HERE], DRIFT_CELL_1);
+    EXPECT_TRUE(said(SENT_BACK_BY_THE_SAND));
+    EXPECT_FALSE(said(HERE));
+    EXPECT_EQ(value[MOVES], 0);
 }
