@@ -116,6 +116,10 @@ bool words_reach(int index)
 // (an empty reply, or the turn ended while reading).
 bool read_line(int prompt)
 {
+    // A turn that has ended already (an AGAIN refused while the repetition
+    // was being prepared) reads nothing: the line would be lost unread.
+    if (loop)
+        return false;
     if (line_has_words)
         std::memcpy(old_comline, raw_comline, LINE_SIZE);
     const int status = value[STATUS]; // a literal or exact reply applies to the line read

@@ -6,27 +6,9 @@
 
 namespace {
 
-class AgainTest : public VerbTest {
+class AgainTest : public VerbTurnTest {
 protected:
-    void SetUp() override
-    {
-        VerbTest::SetUp();
-        testing::internal::CaptureStdout();
-    }
-    void TearDown() override
-    {
-        testing::internal::GetCapturedStdout();
-        GameTest::TearDown();
-    }
-    // One turn, from the reading of a command on.
-    void turn()
-    {
-        loop = 0;
-        forget();
-        run(p6());
-        if (!loop)
-            run(p7());
-    }
+    void turn() { read_and_dispatch(); }
 };
 
 } // namespace
@@ -75,5 +57,19 @@ TEST_F(AgainTest, AgainAloneRepeatsTheSentenceBefore)
     ASSERT_TRUE(said(YOU_ARE_CARRYING));
     turn();
     EXPECT_EQ(value[ARG1], INVENTORY);
+    EXPECT_TRUE(said(YOU_ARE_CARRYING));
+}
+
+TEST_F(AgainTest, ARefusalDoesNotSwallowTheNextLine)
+{
+    // The line before holds an AGAIN of its own, so the repetition finds
+    // nothing to repeat on it; the next line must wait for the next turn.
+    put(LAMP, CARRIED);
+    input_lines({"r lamp", "r north", "i"});
+    turn();
+    put(LAMP, CARRIED);
+    turn();
+    EXPECT_EQ(said_refnos(), (std::vector<int>{NOT_CARRYING}));
+    turn();
     EXPECT_TRUE(said(YOU_ARE_CARRYING));
 }

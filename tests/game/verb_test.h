@@ -20,3 +20,34 @@ protected:
         run(call_handler(word));
     }
 };
+
+// Whole turns from typed lines; what the game prints goes unseen.
+class VerbTurnTest : public VerbTest {
+protected:
+    void SetUp() override
+    {
+        VerbTest::SetUp();
+        testing::internal::CaptureStdout();
+    }
+    void TearDown() override
+    {
+        testing::internal::GetCapturedStdout();
+        VerbTest::TearDown();
+    }
+    // From the reading of the command on: what the player's line does.
+    void read_and_dispatch()
+    {
+        loop = 0;
+        forget();
+        run(p6());
+        if (!loop)
+            run(p7());
+    }
+    // The whole turn, as REPEAT runs it.
+    void whole_turn()
+    {
+        loop = 0;
+        forget();
+        run(p2());
+    }
+};
