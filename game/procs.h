@@ -249,3 +249,6 @@ void p888();                      // what CONTAINER holds, into RESULT
 [[nodiscard]] int p831(Arg variant);   // the warding ring taken at the Trap Room
 [[nodiscard]] int p817(Arg text, Arg qualifier); // the needle points the way
 [[nodiscard]] int p756(); // no water to fill from
+
+// The skystone looked at or read: says its runes, or leaves it to LOOK.
+[[nodiscard]] int p703();

@@ -2,6 +2,7 @@
 // when it may be done, what is asked first, what it costs in penalty points,
 // and what is said when a file cannot be written or read.
 #include "parser.h"
+#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 #include "service.h"
@@ -164,6 +165,34 @@ int p742()
     return say_end(ASK_GO_AHEAD);
 }
 
+// Where word 727 alone has something to load: the Wardhouse, the lower
+// chain hole and the first turning gallery.
+constexpr PlaceRange LOADING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE},
+                                         {LOWER_CHAIN_HOLE, LOWER_CHAIN_HOLE},
+                                         {TURNING_GALLERY_1, TURNING_GALLERY_1}};
+
+// Word 727: with a name, restores that game; alone, loads what there is.
+int p712()
+{
+    if (two_words()) {
+        CALL(call_handler(RESTORE));
+        return 0;
+    }
+    if (here_in(LOADING_PLACES))
+        return say_end_keep(NOTHING_TO_LOAD, 0);
+    if (bitest(evar(HERE), SHIFTING)) {
+        // Sand loaded up in the Drift shifts it all the same.
+        say(SAY_NAMING, VERB_DONE, ARG1);
+        say(SAY_KEEP_QUALIFIER, NOTHING_TO_LOAD, 1);
+        let_var(SHUFFLE_DIR, BOUNCE_DIR);
+        let(BOUNCE_DIR, 0);
+        CALL(p65());
+        bitmod(FLAG_CLEAR, MAZE_PREV, 0);
+        return end_turn();
+    }
+    return say_end_naming(LOAD_WHAT, ARG1);
+}
+
 // Word 735: restores the game named after it, once play has begun.
 int p714()
 {
@@ -180,5 +209,6 @@ int p714()
 HANDLERS({
     HANDLER(SAVE, p742),
     HANDLER(RESTORE, p715),
+    HANDLER(LOAD_WORD, p712),
     HANDLER(RELOAD, p714),
 })
