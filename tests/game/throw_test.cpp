@@ -3,6 +3,9 @@
 #include "verb_test.h"
 
 #include <cstring>
+#include <string>
+
+#include "output.h"
 
 namespace {
 
@@ -49,6 +52,18 @@ TEST_F(ThrowTest, WhereAThrowCannotFlyACarriedVesselSpillsByWhatItHeld)
     }
     EXPECT_EQ(location[CONTENT87], START_PLACE);
     EXPECT_TRUE(bitest(START_PLACE, SPILL_MARK));
+}
+
+TEST_F(ThrowTest, TheSpillReadsAsOneSentence)
+{
+    put(CONTAINER119, CARRIED);
+    value[CONTAINER119] = 3;
+    std::strcpy(arg2_word, "jug");
+    testing::internal::CaptureStdout();
+    throw_it(CONTAINER119);
+    outbuf();
+    const std::string shown = testing::internal::GetCapturedStdout();
+    EXPECT_NE(shown.find("You throw the jug, and its water runs away"), std::string::npos) << shown;
 }
 
 TEST_F(ThrowTest, AnEmptyVesselOrOneThrownInTheDarkIsOnlyAcknowledged)
