@@ -155,6 +155,7 @@ TEST_F(HintsTest, BuyingAHint)
     EXPECT_EQ(value[PENALTY], 10);
     EXPECT_FALSE(bitest(GATESTONE, HINTABLE));
     EXPECT_EQ(value[QUESTION_TEXT], ASK_HINT_GATE);
+    EXPECT_EQ(typeword(QUESTION_TEXT), REF); // stepped in place, still a text
     EXPECT_EQ(value[QUESTION], Q_NONE);
     EXPECT_TRUE(ended());
 }
@@ -230,6 +231,7 @@ TEST_F(HintsTest, TheProgressHintMostlySaysNothingNewTheSecondTime)
     EXPECT_GT(first, 0);
     EXPECT_EQ(value[LAST_STATUS_HINT], first);
     EXPECT_EQ(last_said().refno, PROGRESS_HINT);
+    EXPECT_EQ(last_said().variant, first); // the step's own variant is said
     EXPECT_EQ(draw_count(), 0);
 
     // Asked again with nothing changed: three times in four, nothing new.
