@@ -19,7 +19,7 @@
 //                    return look({
 //                        reply({FORD}, FORD_LIES_SOUTH),
 //                        reply_with({STREAM}, BROOK_RUNS, DIR5),
-//                        reply_naming({START_PLACE, SLUICE_HEAD}, TRACK_TO, SLUICE_HEAD),
+//                        reply_naming({START_PLACE, SLUICE_HEAD}, WAY_TO, SLUICE_HEAD),
 //                    });
 //
 //            `return look(...)`: LOOK goes no further, and when no reply
@@ -43,16 +43,19 @@
 //                        {HEATH_GATE, {DIR7, HEATH_GATE}},
 //                    }));
 //                    if (anyof(DIR2, -1))
-//                        return say_end(NO_WAY_NORTHEAST);
+//                        return say_end(CANT_GO_THAT_WAY);
 //                }
 //
+//            Moves without words: quiet_move (ends the turn), move_on (the
+//            turn goes on, at the new place), move_saying (says a text).
 //   Scenery: scenery({FORD, WALLS}) marks the words that nobody answered,
 //            for the default replies later in the turn.
 //   Landing: throw_lands(DITCH, LANDS_IN_DITCH) and the other setters: where
 //            what is dropped or thrown in this command ends up.
 //
-// Every word list is a braced list of refnos, at most MAX_WORDS long (a longer
-// one does not compile). A chance in a condition goes through all_of/any_of
+// A family of like places (maze cells) is a table and one runner: see Cell
+// below. Every word list is a braced list of refnos, at most MAX_WORDS long
+// (a longer one does not compile: raise MAX_WORDS). A chance in a condition goes through all_of/any_of
 // (proc.h) so that it draws whatever the other terms gave; a chance that only
 // a branch reaches is written inside that branch.
 #pragma once
