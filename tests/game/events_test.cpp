@@ -65,8 +65,9 @@ TEST_F(EventsTest, EachKindOfTurnMakesItsDraws)
     // p4: the unused draw, the band's chance; on other turns the attack; on
     // arrivals the teleport text, the band's boast (lit), the fall (dark,
     // from the dark), the one-off event's two. p5: the ambient messages'
-    // draw, the distant light and the cat, every turn. The event timer is
-    // kept from running out, so that its own draws stay out of the way.
+    // draw, the distant light and the cat, every turn. The event timer and
+    // the ambient messages' timer are kept from running out, so that their
+    // own further draws stay out of the way.
     const Case cases[] = {
         {"a quiet turn", [this] { playing_at(LIT_PLACE); }, {100, 100, 100, 100, 100, 100}},
         {"a lit arrival",
@@ -118,6 +119,7 @@ TEST_F(EventsTest, EachKindOfTurnMakesItsDraws)
         command(TAKE);
         value[EVENT_TIMER] = 100;
         value[COLLECT_TIMER] = 5;
+        value[AMBIENT_TIMER] = 1000;
         c.setup();
         forget();
         events();
