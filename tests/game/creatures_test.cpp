@@ -365,3 +365,39 @@ TEST_F(CreaturesTest, ANotCarriedObjectIsRefused)
     EXPECT_TRUE(ended());
     EXPECT_EQ(location[GOBLET], OPEN_PLACE);
 }
+
+TEST_F(CreaturesTest, TheDarklingInTheDarkFightsTheSpinner)
+{
+    bitmod(FLAG_CLEAR, STATUS, LIGHT);
+    put(SPINNER, OPEN_PLACE);
+    put(DARKLING, CHAIN_HOLE);
+    value[SPEAR] = 2;
+    run(p658(num(100), num(100)));
+    // With the spinner near no chance is drawn.
+    EXPECT_EQ(draw_count(), 0);
+    EXPECT_EQ(said_refnos(), std::vector<int>{DARKLING_ATTACKS});
+    EXPECT_EQ(location[SPINNER], LIMBO);
+    EXPECT_EQ(value[COCOON], 1);
+    EXPECT_TRUE(bitest(SILK_LURE, SEEN));
+    EXPECT_EQ(value[SPEAR], 0);
+    EXPECT_EQ(value[FLEE_PLACE], CHAIN_HOLE);
+    EXPECT_EQ(location[DARKLING], OPEN_PLACE);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(CreaturesTest, TheDarklingMayNotBeThereAtAll)
+{
+    bitmod(FLAG_CLEAR, STATUS, LIGHT);
+    rseed = seed_giving({{100, 49}});
+    run(p658(num(50), num(0)));
+    EXPECT_EQ(said_refnos(), std::vector<int>{DARKLING_NOT_HERE});
+    rseed = seed_giving({{100, 50}, {100, 0}});
+    command(LOOK);
+    run(p658(num(50), num(1)));
+    EXPECT_EQ(said_refnos(), std::vector<int>{DARKLING_HEARD});
+    // In the light it keeps away.
+    bitmod(FLAG_SET, STATUS, LIGHT);
+    command(LOOK);
+    run(p658(num(0), num(0)));
+    EXPECT_EQ(said_refnos(), std::vector<int>{DARKLING_HIDES});
+}
