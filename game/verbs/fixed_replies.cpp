@@ -224,9 +224,10 @@ int p58()
 }
 
 // The places that are dark by nature, though the lamp lights them. The list
-// once held the raft (22), an object, which no place can equal.
-constexpr PlaceRange DARK_PLACES[] = {{209, 211}, {224, 225}, {289, 289}, {296, 296}, {298, 298},
-                                      {303, 304}, {514, 515}, {517, 517}};
+// has always held the raft (22) as well, an object that no place equals; it
+// stays, as it changes nothing.
+constexpr PlaceRange DARK_PLACES[] = {{209, 211}, {RAFT, RAFT}, {224, 225}, {289, 289}, {296, 296},
+                                      {298, 298}, {303, 304}, {514, 515}, {517, 517}};
 
 int p603()
 {

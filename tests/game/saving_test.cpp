@@ -271,3 +271,87 @@ TEST_F(SavingTest, AGameOfAnotherVersionLeavesTheGameAsItIsAfterAnEarlierRestore
     EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
     EXPECT_EQ(location[LAMP], START_PLACE);
 }
+
+TEST_F(SavingTest, RestoreAloneAsksWhichOfSeveralGames)
+{
+    input_lines({"look", "save g1", "yes", "yes", "save g2", "yes", "yes", "restore", "g2"});
+    for (int i = 0; i < 7; ++i)
+        turn();
+    Texts s = turn();
+    EXPECT_EQ(s.front(), SAVED_GAMES_COUNT);
+    EXPECT_EQ(value[QUESTION], Q_SAVED_GAMES);
+    EXPECT_EQ(value[STATUS], LITERAL_REPLY);
+    // The name typed is the game restored.
+    s = turn();
+    EXPECT_EQ(s, (Texts{SAVED_RECENTLY, EARLY_RESTORE_COSTS, ASK_RESTORE_ANYWAY}));
+    EXPECT_EQ(value[QUESTION], Q_RESTORE_EARLY);
+}
+
+// The decided behaviour that waits for the kernel: its listing of saved
+// games still counts the automatic save "_zamrok", and SP_SAVE takes that
+// name like any other.
+TEST_F(SavingTest, DISABLED_RestoreAloneWithOnlyTheAutomaticSaveFindsNone)
+{
+    input_lines({"look", "look", "restore"});
+    turn();
+    turn();
+    ASSERT_TRUE(exists("_zamrok.zam"));
+    EXPECT_EQ(turn(), (Texts{SAVED_GAMES_COUNT, BLANK_LINE}));
+    EXPECT_EQ(saids[0].qualifier, 0);
+}
+
+TEST_F(SavingTest, DISABLED_RestoreAloneWithOneGameRestoresIt)
+{
+    input_lines({"look", "save g1", "yes", "yes", "restore"});
+    for (int i = 0; i < 4; ++i)
+        turn();
+    Texts s = turn();
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.front(), RESTORING_NAMED);
+    EXPECT_EQ(value[QUESTION], Q_RESTORE_EARLY);
+}
+
+TEST_F(SavingTest, DISABLED_SaveUnderTheAutomaticSavesNameFails)
+{
+    input_lines({"look", "save _zamrok", "yes"});
+    turn();
+    turn();
+    EXPECT_EQ(turn(), (Texts{SAVE_FAILED}));
+}
+
+// After a refused early restore the history is the game's own again, so
+// UNDO takes back the game's last turn, not a step into the refused game.
+TEST_F(SavingTest, DISABLED_UndoAfterARefusedRestoreStaysInTheGame)
+{
+    input_lines({"look", "save g1", "yes", "yes", "look", "look", "restore g1", "no", "undo"});
+    for (int i = 0; i < 4; ++i)
+        turn();
+    bitmod(FLAG_SET, UNDO_STATUS, UNDO_CONFIRMED);
+    let_ref(HERE, DEPOSIT_PLACE);
+    turn(); // gone to the Wardhouse
+    put(LAMP, DEPOSIT_PLACE);
+    turn(); // the lamp put down there
+    turn();
+    turn(); // refused
+    ASSERT_EQ(value[HERE], DEPOSIT_PLACE);
+    turn(); // undo: the lamp comes back, the player stays
+    EXPECT_EQ(location[LAMP], CARRIED);
+    EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
+}
+
+// The word after UNDO is still read literally by the parser, as the name
+// after SAVE is, so ALL and a second UNDO arrive as unknown words; the
+// parser's rule for the word after AGAIN is to reach UNDO and REDO too.
+TEST_F(SavingTest, DISABLED_UndoAllTypedTakesBackEveryTurn)
+{
+    input_lines({"look", "look", "look", "undo all"});
+    bitmod(FLAG_SET, UNDO_STATUS, UNDO_CONFIRMED);
+    turn();
+    let_ref(HERE, DEPOSIT_PLACE);
+    turn();
+    put(LAMP, DEPOSIT_PLACE);
+    turn();
+    EXPECT_EQ(turn().front(), TURNS_TAKEN_BACK);
+    EXPECT_EQ(value[HERE], START_PLACE);
+    EXPECT_EQ(location[LAMP], CARRIED);
+}
