@@ -174,6 +174,8 @@ int p394()
 int p670()
 {
     const int o = value[ARG2];
+    if (!is_object(o))
+        return 0; // a word or a parser verdict: nothing was taken
     if (all_of({bitest(o, WEARABLE), value[o] > 1})) {
         value[o] = 1;
         if (o != WARDING_RING)
@@ -187,6 +189,8 @@ int p670()
 int p876()
 {
     const int o = value[ARG2];
+    if (!is_object(o))
+        return 0;
     bitmod(FLAG_CLEAR, o, UNTOUCHED);
     if (o == CONTAINER119) {
         value[o] = 2;
