@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draws.h"
-#include "harness.h"
+#include "place_test.h"
 
 namespace {
 
@@ -68,34 +68,7 @@ const WordWay WORD_WAYS[] = {
     {WHINMOOR_9, CROSSING, 0},              {WHINMOOR_12, START_PLACE, 0},
 };
 
-class Whinmoor : public GameTest {
-protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        new_game();
-    }
-    // A command at a place, as the dispatch hands it to the place's handler.
-    void at(int place, int arg1, int arg2 = NO_WORD)
-    {
-        playing_at(place);
-        let_ref(THERE, place);
-        command(arg1, arg2);
-        bitmod(FLAG_CLEAR, QUESTION, SCENERY);
-        bitmod(FLAG_CLEAR, STATUS, MOVED);
-        let(MOVE_DIR, 0);
-        run(call_handler(place));
-    }
-    void carry_pointer(int state)
-    {
-        put(POINTER, CARRIED);
-        value[POINTER] = state;
-    }
-    static std::string where(int place, int word)
-    {
-        return "at " + std::to_string(place) + " word " + std::to_string(word);
-    }
-};
+using Whinmoor = PlaceTest;
 
 TEST_F(Whinmoor, EveryCompassWordOfEveryCellLeadsWhereTheTableSays)
 {
