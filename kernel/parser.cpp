@@ -172,9 +172,11 @@ bool take_sentence()
                 } else {
                     // After a meta word the next word is a name, read literally;
                     // after AGAIN it may be the object of a short drop ("r lamp"),
-                    // looked up exactly or abbreviated, never corrected.
-                    const bool literal = is_meta(first) && first != SAY && first != AGAIN && amatch == 1;
-                    const bool exact = first == AGAIN && amatch == 1;
+                    // and after UNDO and REDO a count or ALL: looked up exactly
+                    // or abbreviated, never corrected.
+                    const bool stepping = first == AGAIN || first == UNDO || first == REDO;
+                    const bool literal = is_meta(first) && first != SAY && !stepping && amatch == 1;
+                    const bool exact = stepping && amatch == 1;
                     if (literal)
                         amatch = -1;
                     if (exact)

@@ -529,6 +529,9 @@ int process_saved(int count, char* word)
             continue;
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".zam") != 0)
             continue;
+        // The automatic save is the interrupted game, not one of the player's.
+        if (name.compare(0, name.size() - 4, truname) == 0)
+            continue;
         names.push_back(name.substr(0, name.size() - 4));
     }
     // The directory's order is arbitrary; the restore command relies on

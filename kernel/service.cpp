@@ -164,6 +164,10 @@ int special(int code, int* p)
     case SP_SAVE: {
         std::string name = command_name(code);
         std::string file = name.empty() ? "" : make_name(name.c_str());
+        // The automatic save's name is taken: a game saved under it would be
+        // overwritten at the next prompt and deleted at the end.
+        if (file == std::string(truname) + ".zam")
+            file.clear();
         *p = file.empty() ? SAVE_NO_NAME : save_game(file, false);
         return *p;
     }

@@ -287,10 +287,9 @@ TEST_F(SavingTest, RestoreAloneAsksWhichOfSeveralGames)
     EXPECT_EQ(value[QUESTION], Q_RESTORE_EARLY);
 }
 
-// The decided behaviour that waits for the kernel: its listing of saved
-// games still counts the automatic save "_zamrok", and SP_SAVE takes that
-// name like any other.
-TEST_F(SavingTest, DISABLED_RestoreAloneWithOnlyTheAutomaticSaveFindsNone)
+// The kernel's listing of saved games leaves out the automatic save
+// "_zamrok", and SP_SAVE refuses that name.
+TEST_F(SavingTest, RestoreAloneWithOnlyTheAutomaticSaveFindsNone)
 {
     input_lines({"look", "look", "restore"});
     turn();
@@ -300,7 +299,7 @@ TEST_F(SavingTest, DISABLED_RestoreAloneWithOnlyTheAutomaticSaveFindsNone)
     EXPECT_EQ(saids[0].qualifier, 0);
 }
 
-TEST_F(SavingTest, DISABLED_RestoreAloneWithOneGameRestoresIt)
+TEST_F(SavingTest, RestoreAloneWithOneGameRestoresIt)
 {
     input_lines({"look", "save g1", "yes", "yes", "restore"});
     for (int i = 0; i < 4; ++i)
@@ -311,7 +310,7 @@ TEST_F(SavingTest, DISABLED_RestoreAloneWithOneGameRestoresIt)
     EXPECT_EQ(value[QUESTION], Q_RESTORE_EARLY);
 }
 
-TEST_F(SavingTest, DISABLED_SaveUnderTheAutomaticSavesNameFails)
+TEST_F(SavingTest, SaveUnderTheAutomaticSavesNameFails)
 {
     input_lines({"look", "save _zamrok", "yes"});
     turn();
@@ -339,10 +338,10 @@ TEST_F(SavingTest, DISABLED_UndoAfterARefusedRestoreStaysInTheGame)
     EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
 }
 
-// The word after UNDO is still read literally by the parser, as the name
-// after SAVE is, so ALL and a second UNDO arrive as unknown words; the
-// parser's rule for the word after AGAIN is to reach UNDO and REDO too.
-TEST_F(SavingTest, DISABLED_UndoAllTypedTakesBackEveryTurn)
+// The word after UNDO is looked up as the word after AGAIN is (exactly or
+// abbreviated, never corrected), not read literally like the name after
+// SAVE, so ALL arrives as ALL.
+TEST_F(SavingTest, UndoAllTypedTakesBackEveryTurn)
 {
     input_lines({"look", "look", "look", "undo all"});
     bitmod(FLAG_SET, UNDO_STATUS, UNDO_CONFIRMED);
