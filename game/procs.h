@@ -252,3 +252,6 @@ void p888();                      // what CONTAINER holds, into RESULT
 
 // The skystone looked at or read: says its runes, or leaves it to LOOK.
 [[nodiscard]] int p703();
+
+// The lamp and the magic words.
+[[nodiscard]] int lamp_lights_up(); // light where it was dark: the darkling flees, the place is seen

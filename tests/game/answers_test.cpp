@@ -97,7 +97,8 @@ const Row ROWS[] = {
     {Q_AT_P574, DIR1, NONE, {1554}, Q_NONE, true},
     {Q_TELEPORT, EMPTY, NONE, {1723}, Q_NONE, true},
     {Q_TELEPORT, NO, NONE, {1554}, Q_NONE, true},
-    {Q_TELEPORT, YES, NONE, {}, Q_NONE, false},
+    // Yes runs the flight word again; with no skystone here it cannot fly.
+    {Q_TELEPORT, YES, NONE, {1805}, Q_NONE, true},
     {Q_AT_P465, YES, NONE, then({1718}, DEATH), Q_RESURRECT, true},
     {Q_AT_P465, NO, NONE, {3338}, Q_NONE, true},
     {Q_UNDO_CONFIRM, YES, NONE, {3419, 3401}, Q_NONE, true}, // the undo runs: nothing to undo

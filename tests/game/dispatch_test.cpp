@@ -288,10 +288,12 @@ TEST_F(DispatchTest, SettingsForThePlaceHandler)
 
 TEST_F(DispatchTest, CountersOfTheCommand)
 {
-    value[SEQUENCE_STEP] = 3;
+    // A word of the sequence sees the step lowered by one: 717 accepts it
+    // and stores its own.
+    value[SEQUENCE_STEP] = 2;
     command(717);
     run(p7());
-    EXPECT_EQ(value[SEQUENCE_STEP], 2);
+    EXPECT_EQ(value[SEQUENCE_STEP], 3);
     command(TAKE, 50);
     run(p7());
     EXPECT_EQ(value[SEQUENCE_STEP], -1);
