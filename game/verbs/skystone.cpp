@@ -95,7 +95,7 @@ int p326()
         return say_end(TOO_HEAVY_TO_FLY);
     if (here() == OLD_WALL) {
         apport(TELEPORTER, HENGE);
-        value[TRANSIT_SKY_NOTE] = 0; // the sky seen from the transit, as first seen
+        set(TO_TEXT, FORCING_WARNING, FROM_CONSTANT, 0); // a new start for forcing, as after any move
         value[TRANSIT_PLACE] = 3;
         CALL(moveto(TRANSIT_PLACE, -FLIGHT_FROM_WALL));
         return 0;
