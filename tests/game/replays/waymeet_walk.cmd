@@ -9,6 +9,7 @@ REPLY: look slate
 REPLY: out
 REPLY: west
 REPLY: look hawthorn
+REPLY: hill
 REPLY: east
 REPLY: south
 REPLY: look stream
