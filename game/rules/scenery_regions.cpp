@@ -177,7 +177,7 @@ int p50()
         if (all_of({anyof(GREAT_BELLWEED, -1), value[GREAT_BELLWEED] > 0}))
             return say_end_naming(BELLWEED_TOWERS, GREAT_BELLWEED);
         if (anyof(CHAMBER, -1))
-            return say_end_naming(OUT_OF_REACH, ARG2);
+            return say_end_naming(OUT_OF_REACH, one_word() ? ARG1 : ARG2); // a lone word is ARG1's
         if (anyof(SUMMIT, -1))
             return say_end_keep(SUMMIT_FROM_THE_SHORE, SUMMIT);
     }

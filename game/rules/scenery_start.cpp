@@ -254,9 +254,9 @@ int p479()
         }
     }
 
-    // 4, 5.
+    // 4, 5. A lone word is named as typed too: it is ARG1's, and ARG2 is empty.
     if (anyof(MIST, DRAWBRIDGE, HAZE, -1))
-        return say_end_naming(MIST_SLIPS_AWAY, ARG2);
+        return say_end_naming(MIST_SLIPS_AWAY, one_word() ? ARG1 : ARG2);
     if (anyof(GRASS, -1))
         return say_end_keep(STAYS_WHERE_IT_IS, GRASS);
     return 0;

@@ -149,6 +149,8 @@ TEST_F(SceneryTest, TheCrossingTheFlowersAndTheWarrens)
               {"the marks alone go on", CROSSING, MARKS, NO_WORD, LEFT_ALONE, 0, 0, 0},
               {"the marks with a verb", CROSSING, TAKE, MARKS, MARKED, 0, 0, 0},
               {"the haze", CROSSING, TAKE, HAZE, SAYS, MIST_SLIPS_AWAY, N, ARG2},
+              {"the mist alone names the word typed", CROSSING, MIST, NO_WORD, SAYS, MIST_SLIPS_AWAY, N, ARG1},
+              {"the haze alone by the brook", BROOK_BANK, HAZE, NO_WORD, SAYS, MIST_SLIPS_AWAY, N, ARG1},
           },
           p479);
     check({
@@ -191,6 +193,8 @@ TEST_F(SceneryTest, ThePumpRoomsTheShoreAndTheRing)
               {"into the lake", ROUNDSHORE, ENTER, LAKE, SAYS, NO_SWIMMING, K, 0},
               {"no container to drink from", HENGE, DRINK, NO_WORD, SAYS, NO_WATER_TO_REACH, E, 0},
               {"the summit from the strand", MERE_SHORE_2, LOOK, SUMMIT, SAYS, SUMMIT_FROM_THE_SHORE, K, SUMMIT},
+              {"the chamber from the strand", MERE_SHORE_4, LOOK, CHAMBER, SAYS, OUT_OF_REACH, N, ARG2},
+              {"the chamber alone names the word typed", MERE_SHORE_4, CHAMBER, NO_WORD, SAYS, OUT_OF_REACH, N, ARG1},
               {"the sand alone", ROUNDSHORE, SAND, NO_WORD, SAYS, WHAT_ABOUT_IT, K, SAND},
               {"the beach with a verb", ROUNDSHORE, TAKE, BEACH, MARKED, 0, 0, 0},
               {"the sand at the ring", HENGE, TAKE, SAND, LEFT_ALONE, 0, 0, 0},
