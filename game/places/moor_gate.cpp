@@ -107,8 +107,8 @@ int p133()
         return the_ladder(true);
     if (all_of({anyof(FALL_WORD, -1), anyof(ENTER, HORIZON, DIR10, -1)})) {
         if (value[PHASE] == PH_START_AGAIN)
-            return p224(num(1));
-        return move_saying(SLUICES_10, FALL_FROM_THE_GATE);
+            CALL(p224(num(1)));
+        CALL(move_saying(SLUICES_10, FALL_FROM_THE_GATE));
     }
 
     // Rewrite.

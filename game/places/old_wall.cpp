@@ -64,7 +64,8 @@ int needle_holds_back()
     if (anyof(SAND, DIR10, ROOT_HOLE, -1)) {
         if (value[GREAT_BELLWEED] == 2) {
             CALL(p817(ref(NEEDLE_POINTS_THE_WAY), num(1)));
-            return move_saying(BLACK_MERE_13, DOWN_THE_ROOT_HOLE);
+            CALL(move_saying(BLACK_MERE_13, DOWN_THE_ROOT_HOLE));
+            return 0;
         }
         if (anyof(ROOT_HOLE, -1)) {
             if (value[GREAT_BELLWEED] == 0)

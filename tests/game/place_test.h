@@ -2,9 +2,39 @@
 // to a place's handler as the dispatch would hand it, and the needle.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "harness.h"
+
+// A seed whose next draws fall in these ranges, irand(n) in lo..hi: for draws
+// the generator cannot give exactly together (see draws.h for exact ones).
+struct DrawRange {
+    int n, lo, hi;
+};
+
+inline int32_t seed_in(std::initializer_list<DrawRange> wanted)
+{
+    auto* const observer = irand_observer;
+    irand_observer = nullptr;
+    const int32_t kept = rseed;
+    int32_t found = -1;
+    for (int32_t seed = 1; all_of({found < 0, seed < (1 << 16)}); ++seed) {
+        rseed = seed;
+        bool all = true;
+        for (const DrawRange& w : wanted) {
+            const int r = irand(w.n);
+            all = all & (r >= w.lo) & (r <= w.hi);
+        }
+        if (all)
+            found = seed;
+    }
+    rseed = kept;
+    irand_observer = observer;
+    EXPECT_GE(found, 0) << "no seed gives these draws";
+    return found;
+}
 
 class PlaceTest : public GameTest {
 protected:

@@ -230,33 +230,6 @@ TEST_F(Whinmoor, TheCellsBesideTheRingAnswerALookAtWhatTheyShow)
 
 // --- The Grey Hollow -----------------------------------------------------------
 
-// The next draws are to fall in these ranges: irand(n) in lo..hi.
-struct DrawRange {
-    int n, lo, hi;
-};
-
-int32_t seed_in(std::initializer_list<DrawRange> wanted)
-{
-    auto* const observer = irand_observer;
-    irand_observer = nullptr;
-    const int32_t kept = rseed;
-    int32_t found = -1;
-    for (int32_t seed = 1; all_of({found < 0, seed < (1 << 16)}); ++seed) {
-        rseed = seed;
-        bool all = true;
-        for (const DrawRange& w : wanted) {
-            const int r = irand(w.n);
-            all = all & (r >= w.lo) & (r <= w.hi);
-        }
-        if (all)
-            found = seed;
-    }
-    rseed = kept;
-    irand_observer = observer;
-    EXPECT_GE(found, 0) << "no seed gives these draws";
-    return found;
-}
-
 constexpr DrawRange NO_CAPTURE = {100, 20, 99};
 constexpr DrawRange CAPTURE = {100, 0, 19};
 constexpr DrawRange ANY_100 = {100, 0, 99};
