@@ -1,0 +1,21 @@
+Kvp: 4
+REPLY: wake
+REPLY: no
+REPLY: north
+REPLY: look
+REPLY: north
+REPLY: north
+REPLY: look mist
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: southeast
+REPLY: east
+REPLY: quit
+REPLY: yes
