@@ -155,7 +155,7 @@ int rows_8_to_42()
                 return say_end(NOTHING_OF_THE_KIND);
             return say_end_keep(TOO_DARK_FAR_AWAY, bitest(STATUS, LIGHT));
         } else if (!bitest(STATUS, LIGHT)) {
-            return say_end(irand(100) < CAT ? TOO_DARK_TO_READ : TOO_DARK_TO_SEE);
+            return say_end(chance(5) ? TOO_DARK_TO_READ : TOO_DARK_TO_SEE);
         }
     }
     // 19. The liquid 121, with no container of it at hand.
