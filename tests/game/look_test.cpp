@@ -123,6 +123,40 @@ TEST_F(LookTest, RowsOfTheFirstClause)
     }
 }
 
+// The icicles: the Drift's variants, the weather cave by its weather, the
+// places where they hang, all as chosen variants (no word inserted) but the
+// smoke galleries', which name the word.
+TEST_F(LookTest, TheIciclesByPlaceAndWeather)
+{
+    struct Row {
+        int place, weather;
+        int text, flags, qualifier;
+    } rows[] = {
+        {DRIFT_4, 0, ICE_AND_ICICLES, SAY_END_KEEP, 0},
+        {WEATHER_CAVE, 2, ICE_AND_ICICLES, SAY_END_KEEP, 1},
+        {WEATHER_CAVE, 3, ICE_AND_ICICLES, SAY_END_KEEP, 2},
+        {BLACK_MERE_13, 0, ICICLES_HERE, SAY_END_KEEP, 1},
+        {MOOR_GATE_APPROACH_1, 0, ICICLES_HERE, SAY_END_KEEP, 2},
+        {SMOKE_GALLERY, 0, SMOKE_NOT_ICE, SAY_END_KEEP, ICICLES},
+        {START_PLACE, 0, ICICLES_HERE, SAY_END_KEEP, 0},
+    };
+    for (const Row& r : rows) {
+        let_ref(HERE, r.place);
+        value[WEATHER_CAVE] = r.weather;
+        look(ICICLES);
+        ASSERT_EQ(saids.size(), 1u) << r.place;
+        EXPECT_EQ(saids[0].refno, r.text) << r.place;
+        EXPECT_EQ(saids[0].flags, r.flags) << r.place;
+        EXPECT_EQ(saids[0].qualifier, r.qualifier) << r.place;
+    }
+    // In any other weather the cave says nothing of icicles of its own.
+    let_ref(HERE, WEATHER_CAVE);
+    value[WEATHER_CAVE] = 0;
+    look(ICICLES);
+    EXPECT_FALSE(says(ICE_AND_ICICLES));
+    EXPECT_FALSE(says(ICICLES_HERE));
+}
+
 TEST_F(LookTest, AThingNotHereGetsTheDefaultReply)
 {
     put(CONTAINER123, OFFSTAGE);
