@@ -5,6 +5,7 @@
 #include "proc.h"
 #include "procs.h"
 #include "undo.h"
+#include "vocab.h"
 
 namespace {
 
@@ -30,10 +31,13 @@ int p871()
     if (anyof(OFF, -1))
         return say_end(UNDO_STAYS_ON);
 
-    // The word typed twice replays every turn taken back.
+    // The word typed twice replays every turn taken back; spelled so too,
+    // so that a reply naming the command says redo, not undo.
     if (all_of({value[ARG1] == UNDO, value[ARG2] == UNDO})) {
         let_ref(ARG1, REDO);
         let_ref(ARG2, ALL);
+        fake(1, REDO);
+        fake(2, ALL);
     }
 
     if (!confirmed) {

@@ -158,3 +158,16 @@ TEST_F(UndoTest, ThePlaceComesBackBriefEvenInFullMode)
     EXPECT_TRUE(place_said);
     EXPECT_FALSE(bitest(STATUS, BRIEF_ALWAYS));
 }
+
+// The word typed twice redoes; with nothing to redo the reply names REDO,
+// not the UNDO that was typed.
+TEST_F(UndoTest, UndoTypedTwiceWithNothingToRedoSaysRedo)
+{
+    bitmod(FLAG_SET, UNDO_STATUS, UNDO_CONFIRMED);
+    undo_command(UNDO, UNDO, "undo");
+    std::snprintf(arg1_word, WORD_SIZE, "%s", "undo");
+    run(call_handler(UNDO));
+    ASSERT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_UNDO}));
+    EXPECT_EQ(last_said().qualifier, ARG1);
+    EXPECT_EQ(std::string(arg1_word), "redo");
+}
