@@ -1,0 +1,139 @@
+// The further puzzle verbs: WAIT, CALL, DAUB, PLAN, CAMP, SIT, LAND and
+// CHALK, by the cases that decide them.
+#include "verb_test.h"
+
+#include <cstring>
+
+#include "parser.h"
+
+
+namespace {
+
+class PuzzleTest : public VerbTest {
+protected:
+    void SetUp() override
+    {
+        VerbTest::SetUp();
+        std::strcpy(arg1_word, "daub");
+        std::strcpy(arg2_word, "it");
+    }
+};
+
+} // namespace
+
+TEST_F(PuzzleTest, MashOnTheLetterOnceTheGreatBellweedHasBeenSeen)
+{
+    put(LETTER, CARRIED);
+    put(CONTENT87, CARRIED);
+    verb(DAUB, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{WANTS_NOTHING_OF_IT}));
+    EXPECT_FALSE(bitest(LETTER, EVENT_MARK2));
+
+    bitmod(FLAG_SET, GREAT_BELLWEED, SEEN);
+    verb(DAUB, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{LETTER_DAUBED, BLANK_LINE}));
+    EXPECT_TRUE(bitest(LETTER, EVENT_MARK2));
+    verb(DAUB, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{ALREADY_DAUBED}));
+
+    // The other things take it with texts of their own.
+    const int things[][2] = {{RUBY_RING, RING_DAUBED}, {MIRROR, MIRROR_DAUBED},
+                             {DRINKING_HORN, HORN_DAUBED}, {GOBLET, GOBLET_DAUBED}};
+    for (const auto& [thing, text] : things) {
+        put(thing, CARRIED);
+        verb(DAUB, thing);
+        EXPECT_EQ(said_refnos(), (std::vector<int>{text, BLANK_LINE})) << thing;
+    }
+
+    // Without mash, or on anything else: the word means nothing here.
+    put(CONTENT87, LIMBO);
+    verb(DAUB, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_READ}));
+    EXPECT_EQ(last_said().qualifier, DAUB);
+}
+
+TEST_F(PuzzleTest, WaitWithASecondWordDropsTheRestOfTheLine)
+{
+    put(DARKLING, LIMBO);
+    verb(WAIT, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{PART_OF_SCENERY}));
+    EXPECT_TRUE(ended());
+
+    verb(WAIT);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{DARKLING_NOT_HERE}));
+}
+
+TEST_F(PuzzleTest, CallInTheFinalStageBringsTheHermit)
+{
+    verb(CALL_WORD);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{CALL_GOES_UNANSWERED}));
+
+    value[PHASE] = PH_FINAL;
+    bitmod(FLAG_SET, ROPE, SEEN);
+    put(ROPE, FINAL_PLACE);
+    put(HERMIT, LIMBO);
+    verb(CALL_WORD);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{HERMIT_ANSWERS_CALL}));
+    EXPECT_EQ(location[ROPE], LIMBO);
+    EXPECT_EQ(location[BAND], LIMBO);
+    EXPECT_EQ(location[HERMIT], START_PLACE);
+    EXPECT_EQ(value[THERE], LAST_CAMP_3);
+    EXPECT_TRUE(bitest(LAST_CAMP_4, VISITED));
+
+    verb(CALL_WORD);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{ROPE_GONE_FOR_GOOD}));
+}
+
+TEST_F(PuzzleTest, CampAsksOutsideTheCalmPlaces)
+{
+    playing_at(LOWER_CHAIN_HOLE);
+    bitmod(FLAG_CLEAR, LOWER_CHAIN_HOLE, CALM);
+    bitmod(FLAG_CLEAR, PROGRESS_FLAGS, 5);
+    verb(CAMP);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{ASK_QUITE_SURE}));
+    EXPECT_EQ(value[QUESTION], Q_VERB862);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(PuzzleTest, TheSkystoneSetDownAndSatOn)
+{
+    playing_at(DRIFT_BORDER_1);
+    bitmod(FLAG_CLEAR, DRIFT_BORDER_1, RESTRICTED);
+    put(TELEPORTER, DRIFT_BORDER_1);
+    value[TELEPORTER] = 0;
+    bitmod(FLAG_CLEAR, TELEPORTER, EVENT_MARK);
+    verb(LAND);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_DRIFTS_OFF}));
+    EXPECT_EQ(location[TELEPORTER], DRIFT_BORDER_2);
+    EXPECT_EQ(value[TELEPORTER], 2);
+
+    playing_at(DRIFT_BORDER_2);
+    verb(LAND);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_STAYS}));
+    EXPECT_EQ(last_said().variant, 2);
+    verb(SIT);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_HUM_CHANGES}));
+    EXPECT_EQ(value[TELEPORTER], 0);
+
+    put(TELEPORTER, CARRIED);
+    verb(LAND);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_PUT_DOWN_FIRST}));
+}
+
+TEST_F(PuzzleTest, ChalkInTheHoneycombMaze)
+{
+    playing_at(HONEYCOMB_CELL_2);
+    value[HONEYCOMB_CELL_27] = 0;
+    verb(CHALK);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{CHALK_ENOUGH, ASK_MARK_CELLS}));
+    EXPECT_EQ(value[QUESTION], Q_VERB865);
+
+    value[HONEYCOMB_CELL_27] = 1;
+    bitmod(FLAG_CLEAR, LAIR, VISITED);
+    bitmod(FLAG_CLEAR, PROGRESS_FLAGS, 8);
+    bitmod(FLAG_SET, HONEYCOMB_CELL_27, VISITED);
+    verb(CHALK);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{CHALK_MARKS_CHANGED}));
+    verb(CHALK);
+    EXPECT_NE(said_refnos(), (std::vector<int>{CHALK_MARKS_CHANGED}));
+}
