@@ -24,9 +24,9 @@
 #include "output.h"
 #include "parser.h"
 #include "report.h"
+#include "run.h"
 #include "saves.h"
 #include "service.h"
-#include "startup.h"
 #include "undo.h"
 #include "visible.h"
 

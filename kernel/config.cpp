@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 
 #include "primitives.h"
+#include "run.h"
 #include "settings.h"
-#include "startup.h"
 
 std::optional<std::string> conf[CONF_COUNT];
 

@@ -1,6 +1,6 @@
 // Flag words, reference variables and locations over the world image.
-#include "report.h"
 #include "image.h"
+#include "report.h"
 
 #include <cstdio>
 

@@ -8,10 +8,10 @@
 #include "image.h"
 #include "output.h"
 #include "primitives.h"
-#include "seen.h"
+#include "run.h"
 #include "saves.h"
+#include "seen.h"
 #include "settings.h"
-#include "startup.h"
 #include "visible.h"
 #include "vocab.h"
 

@@ -5,9 +5,9 @@
 
 #include "output.h"
 #include "primitives.h"
+#include "run.h"
 #include "seen.h"
 #include "settings.h"
-#include "startup.h"
 
 char* obuf = nullptr;
 int optr = 0;

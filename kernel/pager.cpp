@@ -6,8 +6,8 @@
 #include "input.h"
 #include "layout.h"
 #include "output.h"
+#include "run.h"
 #include "settings.h"
-#include "startup.h"
 
 int lincnt = 0;
 std::FILE* pager_in = stdin;

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <utility>
 
-#include "report.h"
 #include "game.h"
 #include "image.h"
 #include "input.h"
 #include "output.h"
 #include "primitives.h"
+#include "report.h"
+#include "run.h"
 #include "service.h"
-#include "startup.h"
-#include "visible.h"
 #include "undo.h"
+#include "visible.h"
 
 char comline[LINE_SIZE + 4];
 char raw_comline[LINE_SIZE];

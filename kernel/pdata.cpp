@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "startup.h"
+#include "run.h"
 
 int get_pdata(int offset)
 {

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <string_view>
 
-#include "report.h"
 #include "output.h"
 #include "parser.h"
+#include "report.h"
 #include "seen.h"
 #include "textdb.h"
 

@@ -7,7 +7,7 @@
 
 #include "image.h"
 #include "output.h"
-#include "startup.h"
+#include "run.h"
 
 void report(Channel channel, const char* format, ...)
 {

@@ -12,12 +12,12 @@
 #include <system_error>
 #include <vector>
 
-#include "report.h"
 #include "image.h"
 #include "output.h"
 #include "parser.h"
+#include "report.h"
+#include "run.h"
 #include "service.h"
-#include "startup.h"
 #include "undo.h"
 #include "visible.h"
 

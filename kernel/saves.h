@@ -117,6 +117,9 @@ void autosave_turn(const char* pending);
 // version): tells the player on standard output and moves the save and its
 // history aside under names of their own, so that they are not overwritten.
 void keep_aside_autosave(int result);
+// Deletes the automatic save, its histories and the last-screen file (the
+// normal end of a game).
+void zap_dump();
 // Puts the last screen of an interrupted game back into the pending output.
 void replay_last_screen();
 // Writes len bytes to a temporary file in the game directory and renames it

@@ -9,15 +9,15 @@
 #include <string>
 #include <utility>
 
-#include "report.h"
 #include "image.h"
 #include "output.h"
 #include "parser.h"
 #include "pdata.h"
 #include "primitives.h"
+#include "report.h"
+#include "run.h"
 #include "saves.h"
 #include "settings.h"
-#include "startup.h"
 #include "undo.h"
 
 namespace {

@@ -38,5 +38,3 @@ constexpr int SP_AUTORESTORE = 999;
 // Returns 1 for an unknown code, the result for SP_SAVE and SP_AUTOSAVE, else
 // 0; the game reads the result through p.
 int special(int code, int* p);
-// Deletes the automatic save, its history and the last-screen file.
-void zap_dump();

@@ -6,12 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "report.h"
 #include "config.h"
 #include "game.h"
 #include "image.h"
@@ -19,24 +16,11 @@
 #include "output.h"
 #include "parser.h"
 #include "primitives.h"
+#include "report.h"
+#include "saves.h"
 #include "seen.h"
 #include "settings.h"
-#include "saves.h"
-#include "service.h"
 #include "textdb.h"
-
-std::string program_path;
-std::string program_dir;
-std::string dbs_dir;
-bool dbs_dir_given = false;
-std::string com_name;
-std::FILE* com_file = nullptr;
-std::string dump_name;
-std::string log_path;
-std::FILE* log_file = nullptr;
-int end_pause = 1;
-std::string odir;
-const char* truname = "_zamrok";
 
 namespace {
 
@@ -246,12 +230,6 @@ int parse_args(int argc, char** argv)
     return new_game;
 }
 
-const char* user_root()
-{
-    const char* root = std::getenv("HOMEPATH");
-    return root ? root : std::getenv("HOME");
-}
-
 namespace {
 
 // Enters dir, creating it (mode 0700) when it is missing; false, with errno
@@ -265,25 +243,7 @@ bool enter_or_make(const char* dir)
     return false;
 }
 
-// Holds the advisory lock on the game directory for the whole run: the
-// system drops it with the process, so a killed run never blocks the next.
-int lock_fd = -1;
-
-bool lock_game_dir()
-{
-    lock_fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock_fd < 0)
-        return true; // no lock to be had: play as before
-    if (flock(lock_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
-        return true;
-    close(lock_fd);
-    lock_fd = -1;
-    return false;
-}
-
 } // namespace
-
-bool game_dir_ready = true;
 
 void gothere()
 {
@@ -315,13 +275,6 @@ void gothere()
         kernel_exit(1);
     }
     game_dir_ready = true;
-}
-
-void release_game_dir()
-{
-    if (lock_fd >= 0)
-        close(lock_fd);
-    lock_fd = -1;
 }
 
 namespace {
@@ -382,16 +335,6 @@ int initialise(const char*)
     return 0;
 }
 
-void kernel_exit(int status)
-{
-    std::fflush(stdout);
-    release_game_dir();
-    if (!odir.empty() && chdir(odir.c_str()) != 0) {
-        // the start directory is gone; nothing to return to
-    }
-    std::exit(status);
-}
-
 int kernel_main(int argc, char** argv)
 {
     out_init();
@@ -430,7 +373,7 @@ int kernel_main(int argc, char** argv)
 
     if (!new_game) {
         if (dump_name.empty()) {
-            special(SP_AUTORESTORE, &value[0]);
+            autorestore(&value[0]);
             keep_aside_autosave(value[0]);
         }
         bitmod(FLAG_SET, QUESTION, NEW_LINE);

@@ -1,33 +1,7 @@
 // Start-up, the command line and the turn loop.
 #pragma once
 
-#include <cstdio>
-#include <string>
-
-constexpr const char* VERSION_STAMP = "Zamrok 7.06, 29 Jul 2019";
-constexpr const char* REPLAY_MARKER = "Kvp: ";
-constexpr const char* GAME_NAME = "zamrok";     // game directory, default log
-constexpr const char* FAMILY_DIR = "qlore";     // per-user directory
-constexpr const char* DATABASE_NAME = "zamrok.dat";
-constexpr const char* HEADER_NAME = "zam6.h";
-constexpr int PATH_SIZE = 4096;
-
-extern std::string program_path; // as the program was started
-extern std::string program_dir;  // its directory, ending in '/', or empty
-extern std::string dbs_dir;      // -d, or empty
-extern bool dbs_dir_given;
-extern std::string com_name;     // -c, or empty
-extern std::FILE* com_file;
-extern std::string dump_name;    // the saved game named on the command line
-extern std::string log_path;     // empty when no log is wanted
-extern std::FILE* log_file;
-extern int end_pause;
-extern std::string odir;         // the start directory
-extern const char* truname;      // base name of the automatic-save files
-
-// The root of the per-user directory: HOMEPATH when it is set, else HOME;
-// nullptr when neither is.
-const char* user_root();
+#include "run.h"
 
 int kernel_main(int argc, char** argv);
 int parse_args(int argc, char** argv);
@@ -35,10 +9,3 @@ int initialise(const char* progpath);
 // Enters the per-user directory and the game directory, making them when
 // they are missing, and locks the game directory against a second run.
 void gothere();
-// False when start-up could not have the game directory: nothing is then
-// saved, automatically or by the player, rather than saved elsewhere.
-extern bool game_dir_ready;
-// Drops the lock on the game directory (the end of a run).
-void release_game_dir();
-// Ends the run from anywhere: returns to the start directory and exits.
-[[noreturn]] void kernel_exit(int status);

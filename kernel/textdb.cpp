@@ -9,13 +9,13 @@
 #include <system_error>
 #include <sys/stat.h>
 
-#include "report.h"
 #include "dbformat.h"
 #include "image.h"
 #include "input.h"
 #include "output.h"
 #include "primitives.h"
-#include "startup.h"
+#include "report.h"
+#include "run.h"
 #include "texttables.h"
 
 std::FILE* text_file = nullptr;

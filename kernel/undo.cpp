@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "report.h"
 #include "image.h"
 #include "parser.h"
+#include "report.h"
 
 unsigned char* diffs = nullptr;
 std::size_t diffsz = 0;

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "startup.h"
+#include "run.h"
 #include "vocab.h"
 
 namespace {
