@@ -21,6 +21,7 @@
 #include "seen.h"
 #include "settings.h"
 #include "textdb.h"
+#include "vocab.h"
 
 namespace {
 
@@ -332,6 +333,7 @@ int initialise(const char*)
 
     parser_reset();
     mark_portable_words();
+    vocab_hold();
     return 0;
 }
 

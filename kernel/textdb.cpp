@@ -17,6 +17,7 @@
 #include "report.h"
 #include "run.h"
 #include "texttables.h"
+#include "vocab.h"
 
 std::FILE* text_file = nullptr;
 int32_t chunk_start[PAGE_COUNT];
@@ -210,6 +211,7 @@ bool database_readable(const std::string& path)
 
 int open_database()
 {
+    vocab_forget();
     std::string path;
     for (const std::string& candidate : {db_path(program_path.c_str(), DATABASE_NAME, 1),
                                          db_path(dbs_dir.c_str(), DATABASE_NAME, 0),
@@ -257,6 +259,7 @@ const char* database_title() { return title; }
 
 void close_database()
 {
+    vocab_forget();
     if (text_file)
         std::fclose(text_file);
     text_file = nullptr;

@@ -2,6 +2,8 @@
 // every table is empty, so no refno has a text and the vocabulary is empty.
 #include "texttables.h"
 
+#include "vocab.h"
+
 namespace {
 int32_t no_textadr[TEXTADR_SIZE];
 unsigned char no_text_info[TEXT_INFO_SIZE][2];
@@ -25,6 +27,7 @@ int32_t db_size = 0;
 
 void install_text_tables(const TextTables& t)
 {
+    vocab_forget();
     textadr = t.textadr;
     text_info = t.text_info;
     brief_desc = t.brief_desc;

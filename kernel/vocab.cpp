@@ -3,6 +3,8 @@
 #include "vocab.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "image.h"
@@ -23,6 +25,20 @@ constexpr int LONG_WORD_FROM = 17; // a verdict word this long is kept whole
 // The candidates: vocabulary entries, in the order found.
 std::vector<int> match;
 
+// The vocabulary as the lookup reads it, decoded once: each entry's mark and
+// spelling, padded for the comparison. Reading the spellings through the
+// database's pages at every word cost more than all the rest of a turn.
+struct Spelling {
+    char mark = '|'; // '!' exact matches only, '|' never matched, or 0
+    int length = 0;
+    char text[PADDED_WORD] = {};
+};
+std::vector<Spelling> spellings;
+// Every spelling that can match, by its text: the first entry that has it.
+// A word typed exactly as a spelling is that entry, whatever comes before it.
+std::unordered_map<std::string, int> first_exact;
+bool held = false;
+
 // The spelling at offset, read from the database (at most 31 characters).
 void read_spelling(char* to, int32_t offset)
 {
@@ -32,20 +48,99 @@ void read_spelling(char* to, int32_t offset)
     to[n] = '\0';
 }
 
-char* word_buffer(int position)
+bool in_match_list(const std::vector<int>& list, int refno)
 {
-    return position == 1 ? arg1_word : position == 2 ? arg2_word : arg3_word;
-}
-
-bool in_match(int refno)
-{
-    for (int i : match)
+    for (int i : list)
         if (voc_refno[i] == refno)
             return true;
     return false;
 }
 
+char* word_buffer(int position)
+{
+    return position == 1 ? arg1_word : position == 2 ? arg2_word : arg3_word;
+}
+
+
 } // namespace
+
+void vocab_hold()
+{
+    spellings.assign(static_cast<std::size_t>(voc_count), Spelling{});
+    first_exact.clear();
+    for (int i = 0; i < voc_count; ++i) {
+        if (voc_type[i] == NEVER_MATCHED)
+            continue;
+        Spelling& s = spellings[static_cast<std::size_t>(i)];
+        // The mark is no part of the spelling: a marked spelling may still
+        // have 31 characters after it.
+        s.mark = get_char(voc_addr[i]);
+        if (s.mark != '!' && s.mark != '|')
+            s.mark = 0;
+        if (s.mark == '|')
+            continue;
+        char text[WORD_SIZE];
+        read_spelling(text, s.mark == '!' ? voc_addr[i] + 1 : voc_addr[i]);
+        s.length = pad_word(s.text, text);
+        first_exact.emplace(std::string(text), i);
+    }
+    held = true;
+}
+
+void vocab_forget()
+{
+    spellings.clear();
+    first_exact.clear();
+    held = false;
+}
+
+int find_candidates(const char* word, std::vector<int>& list)
+{
+    if (!held)
+        vocab_hold();
+    list.clear();
+    if (auto exact = first_exact.find(word); exact != first_exact.end()) {
+        list.push_back(exact->second);
+        return EXACT_MATCH;
+    }
+    char t[PADDED_WORD];
+    const int lt = pad_word(t, word);
+    int level = amatch == 1 ? TYPO_MATCH : ABBREVIATION_MATCH;
+    int best = 0;
+    for (int i = 0; i < voc_count; ++i) {
+        const Spelling& s = spellings[static_cast<std::size_t>(i)];
+        if (voc_type[i] == NEVER_MATCHED || s.mark == '|')
+            continue;
+        const int mode = s.mark == '!' ? EXACT_MATCH : level;
+        // Without typos a spelling must begin as the word does.
+        if (mode > TYPO_MATCH && s.text[0] != t[0])
+            continue;
+        const int quality = voccomp_padded(t, lt, s.text, s.length, mode);
+        if (quality == 0)
+            continue;
+        const int rank = quality == EXACT_MATCH ? 3 : allowed(voc_refno[i], quality);
+        if (rank == 0)
+            continue;
+        if (quality > level) {
+            // A better match replaces the candidates so far, whatever
+            // their rank; one that is rejected replaces nothing.
+            list.clear();
+            best = rank;
+        } else if (rank > best) {
+            best = rank;
+            list.clear();
+        } else if (rank < best) {
+            continue;
+        }
+        if (!list.empty() && quality == level && in_match_list(list, voc_refno[i]))
+            continue;
+        list.push_back(i);
+        level = quality;
+        if (quality == EXACT_MATCH)
+            break;
+    }
+    return level;
+}
 
 int allowed(int refno, int quality)
 {
@@ -76,44 +171,7 @@ int find_word(int* type, int* refno, int32_t* display, int position, int report)
             *type = NOISE_WORD;
             return *refno = 0;
         }
-        match.clear();
-        level = amatch == 1 ? TYPO_MATCH : ABBREVIATION_MATCH;
-        int best = 0;
-        for (int i = 0; i < voc_count; ++i) {
-            if (voc_type[i] == NEVER_MATCHED)
-                continue;
-            // The mark is no part of the spelling: a marked spelling may
-            // still have 31 characters after it.
-            const char mark = get_char(voc_addr[i]);
-            if (mark == '|')
-                continue;
-            char spelling[WORD_SIZE];
-            read_spelling(spelling, mark == '!' ? voc_addr[i] + 1 : voc_addr[i]);
-            const int quality = mark == '!' ? voccomp(word, spelling, EXACT_MATCH)
-                                            : voccomp(word, spelling, level);
-            if (quality == 0)
-                continue;
-            const int rank = quality == EXACT_MATCH ? 3 : allowed(voc_refno[i], quality);
-            if (rank == 0)
-                continue;
-            if (quality > level) {
-                // A better match replaces the candidates so far, whatever
-                // their rank; one that is rejected replaces nothing.
-                match.clear();
-                best = rank;
-            } else if (rank > best) {
-                best = rank;
-                match.clear();
-            } else if (rank < best) {
-                continue;
-            }
-            if (!match.empty() && quality == level && in_match(voc_refno[i]))
-                continue;
-            match.push_back(i);
-            level = quality;
-            if (quality == EXACT_MATCH)
-                break;
-        }
+        level = find_candidates(word, match);
         if (match.size() == 1) {
             found = match[0];
             result = voc_refno[found];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int WORD_SIZE = 32;   // a word buffer: at most 31 characters used
 constexpr int LINE_SIZE = 4096; // a line buffer
@@ -42,6 +43,24 @@ int find_word(int* type, int* refno, int32_t* display, int position, int report)
 // The quality (0: none) of typed against spelling at the least quality mode:
 // 1 all, 2 exact and abbreviations, 3 exact only.
 int voccomp(const char* typed, const char* spelling, int mode);
+// Room for a word of 31 bytes, its terminator and the look-ahead of the
+// comparison (up to three characters past an index, three bytes each).
+constexpr int PADDED_WORD = WORD_SIZE + 12;
+// Copies at most 31 bytes of s into a zero-filled buffer of PADDED_WORD
+// bytes; its length.
+int pad_word(char* out, const char* s);
+// voccomp of words already padded, with their lengths.
+int voccomp_padded(const char* typed, int typed_length, const char* spelling, int spelling_length, int mode);
+// The candidates of a typed word (decoded, at most 31 bytes) over the whole
+// vocabulary, in the order of the lookup: the entries, into match, and the
+// least quality reached (the level), which is returned.
+int find_candidates(const char* word, std::vector<int>& match);
+// Decodes the vocabulary's spellings from the text database and holds them
+// in memory, with an index of exact spellings; find_word does it at its
+// first call when start-up has not. vocab_forget drops them (the database
+// or the tables changed).
+void vocab_hold();
+void vocab_forget();
 // 1 when the characters at a and b are the same UTF-8 character.
 int gcmp(const char* a, const char* b);
 // The rank of a candidate: 0 rejected, 1 a seen object not at hand, 2 a

@@ -7,20 +7,6 @@
 
 namespace {
 
-// Room for a word of 31 bytes, its terminator and the look-ahead of the
-// comparison (up to three characters past an index, three bytes each).
-constexpr int PADDED = WORD_SIZE + 12;
-
-// Copies at most 31 bytes of s into a zero-filled buffer; its length.
-int pad(char* out, const char* s)
-{
-    std::memset(out, 0, PADDED);
-    int n = 0;
-    while (n < WORD_SIZE - 1 && s[n])
-        out[n] = s[n], ++n;
-    return n;
-}
-
 char shifted(char c, int by)
 {
     const auto u = static_cast<unsigned char>(c);
@@ -50,11 +36,25 @@ int gcmp(const char* a, const char* b)
     return 1;
 }
 
+int pad_word(char* out, const char* s)
+{
+    std::memset(out, 0, PADDED_WORD);
+    int n = 0;
+    while (n < WORD_SIZE - 1 && s[n])
+        out[n] = s[n], ++n;
+    return n;
+}
+
 int voccomp(const char* typed, const char* spelling, int mode)
 {
-    char t[PADDED], s[PADDED];
-    const int lt = pad(t, typed);
-    const int ls = pad(s, spelling);
+    char t[PADDED_WORD], s[PADDED_WORD];
+    const int lt = pad_word(t, typed);
+    const int ls = pad_word(s, spelling);
+    return voccomp_padded(t, lt, s, ls, mode);
+}
+
+int voccomp_padded(const char* t, int lt, const char* s, int ls, int mode)
+{
     int a = 0, b = 0, e = 0;
     for (;;) {
         if (a >= lt) {
