@@ -25,6 +25,8 @@ constexpr std::size_t ARG1_OFFSET = ARG1 * 4;
 constexpr std::size_t ARG2_OFFSET = ARG2 * 4;
 constexpr std::size_t STATUS_OFFSET = STATUS * 4;
 
+constexpr std::size_t UNCHANGED_RUN = 64;
+
 uint64_t squares = 0;          // history_square_sum over diffs[0..dptr)
 std::size_t changed_from = 0;  // see history_changed_from
 
@@ -131,6 +133,13 @@ void save_changes()
     }
     bool appended = false;
     for (std::size_t offset = 0; offset < IMAGE_SIZE; ++offset) {
+        // A turn changes a few bytes of the image: the runs it left alone
+        // are passed over a block at a time.
+        if (offset % UNCHANGED_RUN == 0 && offset + UNCHANGED_RUN <= IMAGE_SIZE &&
+            std::memcmp(intim + offset, IMAGE + offset, UNCHANGED_RUN) == 0) {
+            offset += UNCHANGED_RUN - 1;
+            continue;
+        }
         if (intim[offset] == IMAGE[offset] || undo_excluded(offset))
             continue;
         if (diffsz - dptr <= 8) {
