@@ -137,3 +137,35 @@ TEST_F(PuzzleTest, ChalkInTheHoneycombMaze)
     verb(CHALK);
     EXPECT_NE(said_refnos(), (std::vector<int>{CHALK_MARKS_CHANGED}));
 }
+
+TEST_F(PuzzleTest, PolishRewritesTheGobletAndTheTunnelWordEvenWhenItDeclines)
+{
+    put(GOBLET, LIMBO);
+    put(BROKEN_GLASS, CARRIED);
+    verb(POLISH, GOBLET);
+    EXPECT_EQ(value[ARG2], BROKEN_GLASS);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{POLISHED_IN_VAIN}));
+
+    // Declined: the fallback sees the rewritten value.
+    put(BROKEN_GLASS, LIMBO);
+    verb(POLISH, GOBLET);
+    EXPECT_EQ(value[ARG2], BROKEN_GLASS);
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(PuzzleTest, StudyTheLetterTheLureOrNothing)
+{
+    put(LETTER, CARRIED);
+    verb(STUDY, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{LETTER_STUDIED}));
+
+    put(SILK_LURE, CARRIED);
+    verb(STUDY);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{LURE_STUDIED}));
+
+    put(SILK_LURE, LIMBO);
+    put(LETTER, LIMBO);
+    verb(STUDY);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_STUDY}));
+    EXPECT_EQ(last_said().qualifier, ARG1);
+}
