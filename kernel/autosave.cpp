@@ -63,7 +63,7 @@ int fitting_on_disk()
     if (!read_whole(save_file(), SAVE_FILE_SIZE, save) || save.size() != SAVE_FILE_SIZE)
         return -1;
     int32_t sum;
-    std::memcpy(&sum, save.data() + 49, 4);
+    std::memcpy(&sum, save.data() + SAVE_CHECKSUM_AT, 4);
     std::vector<unsigned char> data;
     std::size_t len, pos;
     for (int k = 0; k < 2; ++k)

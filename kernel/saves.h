@@ -17,6 +17,9 @@
 #include <vector>
 
 constexpr std::size_t SAVE_FILE_SIZE = 19051;
+// Where a saved game of this program keeps its checksum: after the first
+// line and the layout header.
+constexpr std::size_t SAVE_CHECKSUM_AT = 49;
 constexpr const char* LAST_SCREEN_NAME = "_zamrok.zal";
 // The temporary file beside the file being written.
 constexpr const char* TEMP_SUFFIX = ".new";
