@@ -1,4 +1,4 @@
-// Puzzle verbs: STUDY, RIDE and POLISH.
+// Puzzle verbs: STUDY, KICK, RIDE and POLISH.
 #include "proc.h"
 #include "procs.h"
 
@@ -30,6 +30,38 @@ int p866()
     if (any_of({near(INSCRIPTION), near(MAP_SCRAP), near(BAND)}))
         return say_end(STUDIED_IN_VAIN);
     return say_end_naming(NOTHING_TO_STUDY, ARG1);
+}
+
+// KICK (also run by ATTACK and HIT): the idol gives up its bead once the
+// lamp's refill has been found; the doors and the murklings answer; the rest
+// is broken as BREAK breaks it.
+int p511()
+{
+    if (all_of({near(IDOL), any_of({one_word(), anyof(IDOL, -1)})})) {
+        if (all_of({bitest(LAMP_REFILL, SEEN), !bitest(AMBER_BEAD, SEEN)})) {
+            bitmod(FLAG_SET, AMBER_BEAD, SEEN);
+            apport(AMBER_BEAD, here());
+            return say_end(BEAD_KICKED_LOOSE);
+        }
+        return say_end(NOTHING_HAPPENS);
+    }
+    if (one_word())
+        return 0;
+    if (anyof(WALLS, -1)) {
+        CALL(p39());
+        return 0;
+    }
+    if (anyof(MARKS, SHINY, SCREE, -1))
+        return say_end_naming(KICK_THE_SCENERY, ARG2);
+    if (all_of({anyof(DOOR, BEACON, SHUTTER, PORTCULLIS, -1), near(value[ARG2])}))
+        return say_end(KICKED_IRON);
+    if (all_of({near(value[ARG2]), anyof(BAND, -1), near(BAND)})) {
+        say(0, value[PHASE] == PH_FINAL ? MURKLINGS_BITE_BACK : MURKLINGS_OVERWHELM, 0);
+        CALL(p154());
+        return 0;
+    }
+    CALL(call_handler(BREAK));
+    return 0;
 }
 
 // RIDE: the skystone flies, the bat carries, and the hermit, ridden, ends
@@ -74,6 +106,7 @@ int p324()
 
 HANDLERS({
     HANDLER(STUDY, p866),
+    HANDLER(KICK, p511),
     HANDLER(RIDE, p719),
     HANDLER(POLISH, p324),
 })

@@ -169,3 +169,20 @@ TEST_F(PuzzleTest, StudyTheLetterTheLureOrNothing)
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_STUDY}));
     EXPECT_EQ(last_said().qualifier, ARG1);
 }
+
+TEST_F(PuzzleTest, KickTheIdolForItsBeadOnce)
+{
+    put(IDOL, START_PLACE);
+    put(AMBER_BEAD, LIMBO);
+    bitmod(FLAG_CLEAR, AMBER_BEAD, SEEN);
+    bitmod(FLAG_CLEAR, LAMP_REFILL, SEEN);
+    verb(KICK, IDOL);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_HAPPENS}));
+
+    bitmod(FLAG_SET, LAMP_REFILL, SEEN);
+    verb(KICK, IDOL);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{BEAD_KICKED_LOOSE}));
+    EXPECT_EQ(location[AMBER_BEAD], START_PLACE);
+    verb(KICK);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_HAPPENS}));
+}
