@@ -63,6 +63,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -204,11 +205,46 @@ inline int is_place(int x) { return all_of({x >= FIRST_PLACE, x <= LAST_PLACE});
 inline int is_word(int x) { return all_of({x >= FIRST_WORD, x <= LAST_WORD}); }
 inline int in_range(int x, int lo, int hi) { return all_of({x >= lo, x <= hi}); }
 
+// A run of refnos, first and last included: places are tested by the
+// regions they lie in, and a region is written once, as a span (a single
+// place is a span of one). Tables of spans stand for groups of places.
+struct Span {
+    int first;
+    int last;
+};
+inline int within(int x, Span s) { return in_range(x, s.first, s.last); }
+
+// Whether x lies in one of the spans of a table.
+template <std::size_t N>
+inline int within_any(int x, const Span (&spans)[N])
+{
+    int r = 0;
+    for (const Span& s : spans)
+        r = r | within(x, s);
+    return r;
+}
+
+// The refno is one of the table's.
+template <std::size_t N>
+inline int one_of(int x, const int (&table)[N])
+{
+    int r = 0;
+    for (int t : table)
+        r = r | (x == t);
+    return r;
+}
+
 // Where things are, as the procedures ask it most.
 inline int here() { return value[HERE]; }
 inline int near(int object) { return isnear(object, -1, 0); }    // carried or here
 inline int carried(int object) { return have(object, -1, 0); }
 inline int lies_here(int object) { return ishere(object, -1, 0); }
+inline int here_within(Span s) { return within(here(), s); }
+template <std::size_t N>
+inline int here_within_any(const Span (&spans)[N])
+{
+    return within_any(here(), spans);
+}
 
 // The command's words: how many, and the travel gate (GO, or one word).
 inline int words() { return value[STATUS]; }

@@ -4,7 +4,6 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
-#include "span.h"
 
 namespace {
 

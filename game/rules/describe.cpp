@@ -3,7 +3,6 @@
 // place, and the list of the objects there.
 #include "proc.h"
 #include "procs.h"
-#include "span.h"
 
 namespace {
 

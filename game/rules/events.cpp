@@ -4,7 +4,6 @@
 // other timed events. A pending question skips both sections.
 #include "proc.h"
 #include "procs.h"
-#include "span.h"
 
 namespace {
 

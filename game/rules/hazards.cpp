@@ -13,17 +13,13 @@ namespace {
 int light() { return bitest(STATUS, LIGHT); }
 
 // Ranges of places.
-struct Span {
-    int first, last;
-};
 constexpr Span MURKLING_HALLS = {467, 479}; // which the pendulum sweeps
 constexpr Span INNER_HALLS = {473, 476};    // where the blade drags things to the hoard
 constexpr Span BROOCH_SPOTS[] = {{473, 479}, {482, 487}}; // where the brooch is found again
 constexpr Span DRIFT = {587, 627};          // where every effort costs twice as much
 
-int in_span(int p, Span s) { return in_range(p, s.first, s.last); }
-int in_halls(int p) { return in_span(p, MURKLING_HALLS); }
-int in_drift() { return in_span(here(), DRIFT); }
+int in_halls(int p) { return within(p, MURKLING_HALLS); }
+int in_drift() { return within(here(), DRIFT); }
 
 // The landing texts that end a drop themselves.
 constexpr int SELF_ENDING_DROPS[] = {1776, 2098};
@@ -89,7 +85,7 @@ int p24()
     if (!in_halls(here()))
         return 0;
 
-    let_ref(PLACE_LOOP, in_span(here(), INNER_HALLS) ? HOARD : SLUICES_12);
+    let_ref(PLACE_LOOP, within(here(), INNER_HALLS) ? HOARD : SLUICES_12);
     int treasure = 0;
     int other = 0;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
@@ -107,7 +103,7 @@ int p24()
     }
     int brooch_found = 0;
     for (const Span& s : BROOCH_SPOTS)
-        brooch_found = brooch_found | in_span(getloc(BROOCH), s);
+        brooch_found = brooch_found | within(getloc(BROOCH), s);
     if (brooch_found)
         apport(BROOCH, START_PLACE);
     say(0, BLANK_LINE, 0);

@@ -12,20 +12,15 @@ int hint_typed() { return anyof(HINT, -1); }
 int asked_again() { return all_of({hint_typed(), !here_flag(HINT_DECLINED)}); }
 
 // The hint regions, cleared or declined as one.
-struct Region {
-    int first, last;
-};
-constexpr Region WARRENS_CELLS = {390, 426};
-constexpr Region DRIFT_CELLS = {594, 617};
-constexpr Region GALLERY_CELLS = {334, 350};
-constexpr Region CHUTE_CELLS = {454, 459};
-constexpr Region HONEYCOMB_CELLS = {227, 252};
-constexpr Region SPINDLE_CELLS = {362, 373};
-constexpr Region MURKLING_HALLS = {467, 476};
+constexpr Span WARRENS_CELLS = {390, 426};
+constexpr Span DRIFT_CELLS = {594, 617};
+constexpr Span GALLERY_CELLS = {334, 350};
+constexpr Span CHUTE_CELLS = {454, 459};
+constexpr Span HONEYCOMB_CELLS = {227, 252};
+constexpr Span SPINDLE_CELLS = {362, 373};
+constexpr Span MURKLING_HALLS = {467, 476};
 
-int in_region(Region r) { return in_range(here(), r.first, r.last); }
-
-void mark_region(int op, int flag, Region r)
+void mark_region(int op, int flag, Span r)
 {
     for (int p = r.first; p <= r.last; ++p)
         bitmod(op, p, flag);
@@ -361,17 +356,17 @@ int p404()
     }
     if (all_of({here() == CLINGING_CAVE, value[LINGER_CHANCE] > 30}))
         let(LINGER_CHANCE, 30);
-    if (in_region(WARRENS_CELLS))
+    if (here_within(WARRENS_CELLS))
         mark_region(FLAG_CLEAR, HINTABLE, WARRENS_CELLS);
-    if (in_region(GALLERY_CELLS))
+    if (here_within(GALLERY_CELLS))
         mark_region(FLAG_CLEAR, HINTABLE, GALLERY_CELLS);
-    if (in_region(CHUTE_CELLS))
+    if (here_within(CHUTE_CELLS))
         mark_region(FLAG_CLEAR, HINTABLE, CHUTE_CELLS);
-    if (in_region(HONEYCOMB_CELLS)) {
+    if (here_within(HONEYCOMB_CELLS)) {
         say(0, value[HONEYCOMB_CELL_2] == 0 ? HINT_HONEYCOMB_RESCUE : BLANK_LINE, 0);
         mark_region(FLAG_CLEAR, HINTABLE, HONEYCOMB_CELLS);
     }
-    if (in_region(SPINDLE_CELLS))
+    if (here_within(SPINDLE_CELLS))
         mark_region(FLAG_CLEAR, HINTABLE, SPINDLE_CELLS);
     if (here_flag(SHIFTING))
         mark_region(FLAG_CLEAR, HINTABLE, DRIFT_CELLS);
@@ -379,7 +374,7 @@ int p404()
         bitmod(FLAG_CLEAR, GLASS_GALLERY, HINTABLE);
         bitmod(FLAG_CLEAR, FAR_GLASS_GALLERY, HINTABLE);
     }
-    if (in_region(MURKLING_HALLS))
+    if (here_within(MURKLING_HALLS))
         mark_region(FLAG_CLEAR, HINTABLE, MURKLING_HALLS);
     value[QUESTION] = Q_NONE;
     return end_turn();
@@ -389,17 +384,17 @@ int p404()
 int p936()
 {
     bitmod(FLAG_SET, evar(HERE), HINT_DECLINED);
-    if (in_region(WARRENS_CELLS))
+    if (here_within(WARRENS_CELLS))
         mark_region(FLAG_SET, HINT_DECLINED, WARRENS_CELLS);
     if (here_flag(SHIFTING))
         mark_region(FLAG_SET, HINT_DECLINED, DRIFT_CELLS);
-    if (in_region(GALLERY_CELLS))
+    if (here_within(GALLERY_CELLS))
         mark_region(FLAG_SET, HINT_DECLINED, GALLERY_CELLS);
-    if (in_region(CHUTE_CELLS))
+    if (here_within(CHUTE_CELLS))
         mark_region(FLAG_SET, HINT_DECLINED, CHUTE_CELLS);
-    if (in_region(HONEYCOMB_CELLS))
+    if (here_within(HONEYCOMB_CELLS))
         mark_region(FLAG_SET, HINT_DECLINED, HONEYCOMB_CELLS);
-    if (in_region(SPINDLE_CELLS))
+    if (here_within(SPINDLE_CELLS))
         mark_region(FLAG_SET, HINT_DECLINED, SPINDLE_CELLS);
     return say_end(AS_YOU_WISH);
 }

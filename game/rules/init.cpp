@@ -10,10 +10,6 @@
 
 namespace {
 
-struct Span {
-    int lo, hi;
-};
-
 // Object flags.
 constexpr Span PORTABLE_OBJECTS[] = {
     {39, 40}, {43, 43}, {45, 71}, {81, 81}, {83, 84}, {86, 88}, {91, 93}, {95, 96}, {100, 100},
@@ -189,7 +185,7 @@ void set_flags(const FlagTable* tables, int count)
 {
     for (int t = 0; t < count; ++t)
         for (int s = 0; s < tables[t].count; ++s)
-            for (int x = tables[t].spans[s].lo; x <= tables[t].spans[s].hi; ++x)
+            for (int x = tables[t].spans[s].first; x <= tables[t].spans[s].last; ++x)
                 bitmod(FLAG_SET, x, tables[t].flag);
 }
 

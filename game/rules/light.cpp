@@ -4,7 +4,6 @@
 // the Long Stair, the Hoard Gate).
 #include "proc.h"
 #include "procs.h"
-#include "span.h"
 
 namespace {
 

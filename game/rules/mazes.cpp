@@ -9,7 +9,6 @@
 
 #include "proc.h"
 #include "procs.h"
-#include "span.h"
 
 namespace {
 

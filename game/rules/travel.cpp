@@ -5,7 +5,6 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
-#include "span.h"
 
 namespace {
 

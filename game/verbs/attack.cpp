@@ -1,6 +1,5 @@
 // ATTACK, the striking word (which passes creatures on to ATTACK and rings
 // the gong) and the stabbing word (a blow with a blade).
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 
@@ -176,12 +175,12 @@ int p407()
 // Where a blade reaches the great bellweed: its shaft, the frozen mere and
 // the far shore; the cloud bank that a blade can cut into; the bellweed's
 // bed; the spinner's den.
-constexpr PlaceRange GREAT_BELLWEED_REACH[] = {{BELLWEED_SHAFT, BELLWEED_SHAFT}, {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
-constexpr PlaceRange CLOUD_BANK[] = {{558, 558}};
-constexpr PlaceRange BELLWEED_BED[] = {{215, 215}};
-constexpr PlaceRange SPINNER_DEN[] = {{457, 457}};
+constexpr Span GREAT_BELLWEED_REACH[] = {{BELLWEED_SHAFT, BELLWEED_SHAFT}, {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
+constexpr Span CLOUD_BANK[] = {{558, 558}};
+constexpr Span BELLWEED_BED[] = {{215, 215}};
+constexpr Span SPINNER_DEN[] = {{457, 457}};
 
-int at_great_bellweed() { return any_of({here_in(GREAT_BELLWEED_REACH), near(ROOT_HOLE)}); }
+int at_great_bellweed() { return any_of({here_within_any(GREAT_BELLWEED_REACH), near(ROOT_HOLE)}); }
 
 // The stabbing word.
 int p172()
@@ -203,7 +202,7 @@ int p172()
     }
     if (is_creature(target))
         CALL(call_handler(ATTACK));
-    if (any_of({all_of({target == CLOUD, !here_in(CLOUD_BANK)}), target == MIST}))
+    if (any_of({all_of({target == CLOUD, !here_within_any(CLOUD_BANK)}), target == MIST}))
         return say_end(BLADE_GOES_THROUGH);
     if (all_of({target == CABLE, near(CABLE)}))
         return say_end(CABLE_TOO_TOUGH);
@@ -212,9 +211,9 @@ int p172()
         return say_end(s == 0 ? BLADE_ON_PLANT : s == 1 ? BELLWEED_BLADE_BOUNCES : NO_GOOD);
     }
     if (all_of({target == BELLWEED, any_of({here() == BELLWEED_PIT,
-                                            all_of({here_in(BELLWEED_BED), value[BELLWEED] > 0})})}))
+                                            all_of({here_within_any(BELLWEED_BED), value[BELLWEED] > 0})})}))
         return say_end(BLADE_ON_PLANT);
-    if (all_of({target == COCOON, here_in(SPINNER_DEN)})) {
+    if (all_of({target == COCOON, here_within_any(SPINNER_DEN)})) {
         if (value[COCOON] == 0)
             return say_end(SPINNER_OUT_OF_REACH);
         if (value[COCOON] == 1) {

@@ -1,7 +1,6 @@
 // FEED, eating and biting, the crossing word (also said to creatures) and
 // GIVE.
 #include "clauses.h"
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 #include "vessels.h"
@@ -146,10 +145,10 @@ int p258() { return run_clauses({p259, p260}); }
 
 // Where the cable runs; the hills where the mist lies and the ring where the
 // cloud does; the bellweed's wide places.
-constexpr PlaceRange CABLE_PLACES[] = {{CHAIN_HOLE, UPPER_CHAIN_HOLE}};
-constexpr PlaceRange MIST_HILLS[] = {{WHINMOOR_1, LOST_HUB}};
-constexpr PlaceRange CLOUD_RING[] = {{HENGE, 553}};
-constexpr PlaceRange BELLWEED_WIDE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
+constexpr Span CABLE_PLACES[] = {{CHAIN_HOLE, UPPER_CHAIN_HOLE}};
+constexpr Span MIST_HILLS[] = {{WHINMOOR_1, LOST_HUB}};
+constexpr Span CLOUD_RING[] = {{HENGE, 553}};
+constexpr Span BELLWEED_WIDE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 // The far end of the drawbridge, whose state follows the bridge's.
 constexpr int DRAWBRIDGE_FAR_END[] = {559};
 
@@ -160,16 +159,16 @@ int p128()
         bitmod(FLAG_SET, STATUS, WANTS_OBJECT);
         return say_end(DO_THAT_TO_WHAT);
     }
-    if (all_of({here_in(CABLE_PLACES), named(CABLE)}))
+    if (all_of({here_within_any(CABLE_PLACES), named(CABLE)}))
         return say_end(CABLE_TOO_TOUGH_TO_BITE);
     if (named(GREAT_BELLWEED)) {
-        if (any_of({near(GREAT_BELLWEED), near(BELLWEED), here_in(BELLWEED_WIDE)}))
+        if (any_of({near(GREAT_BELLWEED), near(BELLWEED), here_within_any(BELLWEED_WIDE)}))
             return say_end(BELLWEED_TOO_BITTER);
         if (any_of({near(BELLWEED_CAP), near(ROOT_HOLE)}))
             return say_end_keep(BELLWEED_OUT_OF_REACH, 0);
     }
     if (all_of({carried(SILVER_TEETH), value[SILVER_TEETH] > 1})) {
-        if (any_of({all_of({named(MIST), here_in(MIST_HILLS)}), all_of({named(CLOUD), here_in(CLOUD_RING)})}))
+        if (any_of({all_of({named(MIST), here_within_any(MIST_HILLS)}), all_of({named(CLOUD), here_within_any(CLOUD_RING)})}))
             return say_end(TEETH_BITE_AIR);
         if (all_of({named(DRAWBRIDGE), near(DRAWBRIDGE), value[DRAWBRIDGE] == 0})) {
             value[DRAWBRIDGE] = 1;
@@ -195,7 +194,7 @@ int p128()
 // The crossing word: the place's own crossings first, then words to a
 // creature. Every path answers, as the start place relies on.
 struct Crossing {
-    PlaceRange places[7];
+    Span places[7];
     int word1, word2;
     int text;
 };
@@ -212,8 +211,8 @@ int p162()
 {
     for (const Crossing& c : CROSSINGS) {
         int at = 0;
-        for (const PlaceRange& r : c.places)
-            at = at | all_of({r.lo > 0, in_range(here(), r.lo, r.hi)});
+        for (const Span& r : c.places)
+            at = at | all_of({r.first > 0, here_within(r)});
         if (all_of({at, any_of({one_word(), anyof(c.word1, c.word2, -1)})}))
             return say_end(c.text);
     }

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "parser.h"
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 
@@ -158,11 +157,11 @@ int p215()
 
 // Deep or dangerous water: 298, 299, 439..442 (the round shore), 547..554,
 // 631, 632, 635..638.
-constexpr PlaceRange DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {631, 632}};
+constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {631, 632}};
 
 int p822()
 {
-    if (here_in(DEEP_WATER))
+    if (here_within_any(DEEP_WATER))
         return say_end_keep(NO_SWIMMING, 0);
     if (bitest(evar(HERE), LIQUID_SOURCE))
         return say_end_keep(NO_SWIMMING, 1);
@@ -194,11 +193,11 @@ int p213()
 }
 
 // The road's own stretch: 519..544.
-constexpr PlaceRange ON_THE_ROAD[] = {{519, 544}};
+constexpr Span ON_THE_ROAD[] = {{519, 544}};
 
 int p332()
 {
-    if (here_in(ON_THE_ROAD))
+    if (here_within_any(ON_THE_ROAD))
         return say_end(ALREADY_THERE);
     if (all_of({bitest(evar(HERE), CALM), here() <= SILL}))
         return say_end_naming(ROAD_NOT_FAR, ARG1);
@@ -206,18 +205,18 @@ int p332()
 }
 
 // The gallery itself: 631, 632.
-constexpr PlaceRange THE_GALLERY[] = {{631, 632}};
+constexpr Span THE_GALLERY[] = {{631, 632}};
 
 int p160()
 {
-    if (here_in(THE_GALLERY))
+    if (here_within_any(THE_GALLERY))
         return say_end(IN_THE_GALLERY);
     return say_end(NO_GALLERY_HERE);
 }
 
 int p58()
 {
-    if (here_in(ON_THE_ROAD))
+    if (here_within_any(ON_THE_ROAD))
         return say_end(BOG_BESIDE_ROAD);
     CALL(p39());
     return 0;
@@ -226,14 +225,14 @@ int p58()
 // The places that are dark by nature, though the lamp lights them. The list
 // has always held the raft (22) as well, an object that no place equals; it
 // stays, as it changes nothing.
-constexpr PlaceRange DARK_PLACES[] = {{209, 211}, {RAFT, RAFT}, {224, 225}, {289, 289}, {296, 296},
+constexpr Span DARK_PLACES[] = {{209, 211}, {RAFT, RAFT}, {224, 225}, {289, 289}, {296, 296},
                                       {298, 298}, {303, 304}, {514, 515}, {517, 517}};
 
 int p603()
 {
     if (here() == PROLOGUE_PLACE)
         return say_end(DARK_IN_DREAM);
-    if (here_in(DARK_PLACES))
+    if (here_within_any(DARK_PLACES))
         return say_end(DARK_BY_NATURE);
     return 0;
 }

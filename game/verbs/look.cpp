@@ -2,7 +2,6 @@
 // look of their own, and the general examination of whatever is named. The
 // clauses run in order until one answers.
 #include "clauses.h"
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 
@@ -29,24 +28,24 @@ int p703()
 namespace {
 
 // The places the rows name, by group.
-constexpr PlaceRange DRIFT_ALL[] = {{587, 627}};          // the Drift and its border
-constexpr PlaceRange DRIFT_HIGH[] = {{588, 588}};         // the drift crest
-constexpr PlaceRange WEATHER[] = {{WEATHER_CAVE, WEATHER_CAVE}};
-constexpr PlaceRange MERE_ICE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
-constexpr PlaceRange MOOR_GATE_WAY[] = {{542, 544}};      // the chain to the Moor Gate, the hollow
-constexpr PlaceRange ICICLE_GALLERIES[] = {{559, 561}, {566, 568}, {573, 574}};
-constexpr PlaceRange WHINMOOR_FORD[] = {{531, 537}};      // the whin where the crossing shows
-constexpr PlaceRange NO_WAY_WORD[] = {{GATESTONE, GATESTONE}, {WEATHER_CAVE, WEATHER_CAVE},
+constexpr Span DRIFT_ALL[] = {{587, 627}};          // the Drift and its border
+constexpr Span DRIFT_HIGH[] = {{588, 588}};         // the drift crest
+constexpr Span WEATHER[] = {{WEATHER_CAVE, WEATHER_CAVE}};
+constexpr Span MERE_ICE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
+constexpr Span MOOR_GATE_WAY[] = {{542, 544}};      // the chain to the Moor Gate, the hollow
+constexpr Span ICICLE_GALLERIES[] = {{559, 561}, {566, 568}, {573, 574}};
+constexpr Span WHINMOOR_FORD[] = {{531, 537}};      // the whin where the crossing shows
+constexpr Span NO_WAY_WORD[] = {{GATESTONE, GATESTONE}, {WEATHER_CAVE, WEATHER_CAVE},
                                       {BLACK_MERE_7, BLACK_MERE_7}, {DRIFT_BORDER_10, DRIFT_BORDER_10}};
-constexpr PlaceRange CLIFF_AND_ROPES[] = {{642, 648}, {651, 670}};
-constexpr PlaceRange THE_WARRENS[] = {{391, 426}};
-constexpr PlaceRange SALT_PANS[] = {{631, 632}, {635, 638}};
-constexpr PlaceRange HOARD_HALLS[] = {{HOARD, MURKLING_HALLS_8}, {INNER_HOARD, INNER_HOARD}};
-constexpr PlaceRange DRIFT_BORDER[] = {{618, 618}};
-constexpr PlaceRange DRIFT_NAMED_WAYS[] = {{DRIFT_BORDER_2, DRIFT_BORDER_2}, {623, 623},
+constexpr Span CLIFF_AND_ROPES[] = {{642, 648}, {651, 670}};
+constexpr Span THE_WARRENS[] = {{391, 426}};
+constexpr Span SALT_PANS[] = {{631, 632}, {635, 638}};
+constexpr Span HOARD_HALLS[] = {{HOARD, MURKLING_HALLS_8}, {INNER_HOARD, INNER_HOARD}};
+constexpr Span DRIFT_BORDER[] = {{618, 618}};
+constexpr Span DRIFT_NAMED_WAYS[] = {{DRIFT_BORDER_2, DRIFT_BORDER_2}, {623, 623},
                                            {DRIFT_BORDER_9, DRIFT_BORDER_9}};
-constexpr PlaceRange DRIFT_ROCKS[] = {{596, 597}, {601, 601}, {607, 607}, {610, 610}};
-constexpr PlaceRange TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOOR, GREEN_DOOR},
+constexpr Span DRIFT_ROCKS[] = {{596, 597}, {601, 601}, {607, 607}, {610, 610}};
+constexpr Span TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOOR, GREEN_DOOR},
                                       {HERMITS_FIRE, HERMITS_FIRE}, {TROUGH_ROOM, CHUTES_13},
                                       {HOARD, DOME}};
 
@@ -55,7 +54,7 @@ constexpr PlaceRange TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOO
 {
     CALL(p534(num(0)));
     set(TO_TEXT, DRIFT_CELL_NAME, FROM_CONSTANT, here() - DRIFT_CELL_1);
-    say(SAY_NAMING, here_in(DRIFT_ROCKS) ? WAYS_FROM_ROCKS : WAYS_FROM_SAND, RESULT);
+    say(SAY_NAMING, here_within_any(DRIFT_ROCKS) ? WAYS_FROM_ROCKS : WAYS_FROM_SAND, RESULT);
     if (value[RESULT] == 0)
         return say_end(BLANK_LINE);
     CALL(p534(var(RESULT)));
@@ -91,48 +90,48 @@ int p275()
         if (near(BROOCH))
             return say_end_naming(RUNES_ON_IT, BROOCH);
     }
-    if (all_of({anyof(CROSSING, -1), here_in(WHINMOOR_FORD)}))
+    if (all_of({anyof(CROSSING, -1), here_within_any(WHINMOOR_FORD)}))
         return say_end(FORD_FAR_BELOW);
     if (anyof(MARKS, -1))
         return say_end(WATER_MARKS);
     if (anyof(SKY, -1)) {
-        if (here_in(DRIFT_ALL))
+        if (here_within_any(DRIFT_ALL))
             return say_end_keep(SKY_ABOVE, 4);
-        if (here_in(WEATHER))
+        if (here_within_any(WEATHER))
             return say_end_naming(SKY_ABOVE, WEATHER_CAVE);
     }
     if (anyof(ICICLES, -1)) {
         const int state = value[WEATHER_CAVE];
-        if (here_in(DRIFT_HIGH))
+        if (here_within_any(DRIFT_HIGH))
             return say_end_keep(ICE_AND_ICICLES, 3);
-        if (here_in(DRIFT_ALL))
+        if (here_within_any(DRIFT_ALL))
             return say_end_keep(ICE_AND_ICICLES, 0);
-        if (all_of({here_in(WEATHER), state == 2}))
+        if (all_of({here_within_any(WEATHER), state == 2}))
             return say_end_keep(ICE_AND_ICICLES, 1);
-        if (all_of({here_in(WEATHER), state == 3}))
+        if (all_of({here_within_any(WEATHER), state == 3}))
             return say_end_keep(ICE_AND_ICICLES, 2);
-        if (!here_in(WEATHER)) {
-            if (here_in(MERE_ICE))
+        if (!here_within_any(WEATHER)) {
+            if (here_within_any(MERE_ICE))
                 return say_end_keep(ICICLES_HERE, 1);
-            if (here_in(MOOR_GATE_WAY))
+            if (here_within_any(MOOR_GATE_WAY))
                 return say_end_keep(ICICLES_HERE, 2);
-            if (here_in(ICICLE_GALLERIES))
+            if (here_within_any(ICICLE_GALLERIES))
                 return say_end_keep(SMOKE_NOT_ICE, ICICLES);
             if (all_of({bitest(evar(HERE), CALM), !bitest(evar(HERE), NO_POINTER_CHECK)}))
                 return say_end_keep(ICICLES_HERE, 0);
         }
     }
     if (anyof(WAY, -1)) {
-        if (all_of({bitest(evar(HERE), CALM), !here_in(NO_WAY_WORD)}))
+        if (all_of({bitest(evar(HERE), CALM), !here_within_any(NO_WAY_WORD)}))
             return say_end_keep(NOT_HERE, WAY);
         return say_end(WAYS_ARE_TOLD);
     }
     if (anyof(VAULT, DOME, DIR9, -1)) {
         // The roof's variants by region: the steps and the rope bridges,
         // the Warrens.
-        if (here_in(CLIFF_AND_ROPES))
+        if (here_within_any(CLIFF_AND_ROPES))
             return say_end_keep(ROOF_OVERHEAD, 19);
-        if (here_in(THE_WARRENS))
+        if (here_within_any(THE_WARRENS))
             return say_end_keep(ROOF_OVERHEAD, 11);
         if (all_of({bitest(evar(HERE), CALM), !bitest(evar(HERE), NO_POINTER_CHECK)}))
             return say_end(OPEN_SKY_ABOVE);
@@ -140,7 +139,7 @@ int p275()
     }
     if (anyof(DARK, TRAPDOOR, HELP, -1))
         CALL(call_handler(value[ARG2]));
-    if (here_in(SALT_PANS)) {
+    if (here_within_any(SALT_PANS)) {
         int variant = -1;
         if (anyof(GLARE, STREAM, -1))
             variant = 0;
@@ -176,7 +175,7 @@ int p275()
         CALL(call_handler(READ));
         return end_turn();
     }
-    if (all_of({anyof(GLITTER, -1), here_in(HOARD_HALLS)}))
+    if (all_of({anyof(GLITTER, -1), here_within_any(HOARD_HALLS)}))
         return say_end(HOARD_GLITTERS);
     if (all_of({anyof(CONTENT87, -1), near(CONTAINER136), value[CONTAINER136] == 6})) {
         say(SAY_DETAIL, CONTENT87, 0);
@@ -185,12 +184,12 @@ int p275()
     if (all_of({anyof(JADE, -1), near(JADE_KEY)}))
         return say_end(JADE_KEY_GREEN);
     if (anyof(WAYS, -1)) {
-        if (all_of({here_in(DRIFT_ALL), !here_in(DRIFT_BORDER)})) {
+        if (all_of({here_within_any(DRIFT_ALL), !here_within_any(DRIFT_BORDER)})) {
             if (bitest(evar(HERE), SHIFTING))
                 return exit_listing();
             if (here() == DRIFT_BORDER_2)
                 return say_end_keep(BORDER_WAYS, 0);
-            if (here_in(DRIFT_NAMED_WAYS))
+            if (here_within_any(DRIFT_NAMED_WAYS))
                 return say_end_keep(BORDER_WAYS, here() == DRIFT_BORDER_9 ? 2 : 1);
             return say_end(WAYS_IN_THE_SAND);
         }
@@ -198,7 +197,7 @@ int p275()
     }
     if (anyof(DUST, -1))
         return say_end(DUST_EVERYWHERE);
-    if (all_of({anyof(TOOL, -1), any_of({here_in(TOOL_PLACES), near(FORK), near(MIRROR), near(ROPE)})}))
+    if (all_of({anyof(TOOL, -1), any_of({here_within_any(TOOL_PLACES), near(FORK), near(MIRROR), near(ROPE)})}))
         return say_end(NOT_A_TOOL);
     if (all_of({anyof(LAMP_REFILL, -1), near(LAMP), !near(LAMP_REFILL)}))
         return say_end(LAMP_WANTS_TALLOW);
@@ -244,14 +243,14 @@ int p278()
 }
 
 // The great bellweed is seen from the shore beside its shaft too.
-constexpr PlaceRange GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
+constexpr Span GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 
 int p279()
 {
     if (!anyof(GREAT_BELLWEED, -1))
         return 0;
     if (any_of({all_of({near(ROOT_HOLE), value[GREAT_BELLWEED] == 2}), near(GREAT_BELLWEED),
-                here_in(GREAT_BELLWEED_SEEN)}))
+                here_within_any(GREAT_BELLWEED_SEEN)}))
         return say_end_naming(GREAT_BELLWEED_LOOKS, GREAT_BELLWEED);
     return 0;
 }
@@ -268,20 +267,20 @@ int p280()
 // The needle rock as seen from the Drift: near it (606..608 once found,
 // 612, 613, the border's end), far off (609..611, 614..617), not at all from
 // the first cells (587..593).
-constexpr PlaceRange NEEDLE_NEAR_ONCE_FOUND[] = {{606, 608}};
-constexpr PlaceRange NEEDLE_NEAR[] = {{612, 613}, {DRIFT_BORDER_10, DRIFT_BORDER_10}};
-constexpr PlaceRange NEEDLE_FAR[] = {{609, 611}, {614, 617}};
-constexpr PlaceRange NEEDLE_HIDDEN[] = {{587, 593}};
+constexpr Span NEEDLE_NEAR_ONCE_FOUND[] = {{606, 608}};
+constexpr Span NEEDLE_NEAR[] = {{612, 613}, {DRIFT_BORDER_10, DRIFT_BORDER_10}};
+constexpr Span NEEDLE_FAR[] = {{609, 611}, {614, 617}};
+constexpr Span NEEDLE_HIDDEN[] = {{587, 593}};
 
 int p281()
 {
     if (!anyof(NEEDLE_ROCK, -1))
         return 0;
-    if (any_of({all_of({bitest(NEEDLE_ROCK, VISITED), here_in(NEEDLE_NEAR_ONCE_FOUND)}), here_in(NEEDLE_NEAR)}))
+    if (any_of({all_of({bitest(NEEDLE_ROCK, VISITED), here_within_any(NEEDLE_NEAR_ONCE_FOUND)}), here_within_any(NEEDLE_NEAR)}))
         return say_end_naming(BELLWEED_TOWERS, NEEDLE_ROCK);
-    if (here_in(NEEDLE_FAR))
+    if (here_within_any(NEEDLE_FAR))
         return say_end(NEEDLE_ROCK_FAR);
-    if (here_in(NEEDLE_HIDDEN))
+    if (here_within_any(NEEDLE_HIDDEN))
         return say_end(NEEDLE_ROCK_HIDDEN);
     return 0;
 }
@@ -296,10 +295,10 @@ int p282()
 }
 
 // The henge is seen from the Old Wall and from the ring and the stonefold.
-constexpr PlaceRange HENGE_AND_FOLD[] = {{HENGE, 575}};
+constexpr Span HENGE_AND_FOLD[] = {{HENGE, 575}};
 // Where a lake or pool lies in view: the Old Wall, the Drowning Pool, the
 // Stonefold's well, the Sky Road, the mere's shore, the ring.
-constexpr PlaceRange WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING_POOL},
+constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING_POOL},
                                         {561, 561}, {TRANSIT_PLACE, TRANSIT_PLACE},
                                         {BLACK_MERE_7, MERE_SHORE_4}, {HENGE, 555}, {557, 558}};
 
@@ -317,7 +316,7 @@ int p283()
         if (anyof(HENGE, -1)) {
             if (here() == OLD_WALL)
                 return say_end(HENGE_FROM_AFAR);
-            if (here_in(HENGE_AND_FOLD))
+            if (here_within_any(HENGE_AND_FOLD))
                 return say_end(HENGE_ALL_ROUND);
         }
         if (value[ARG2] == here())
@@ -325,7 +324,7 @@ int p283()
         CALL(p39());
         return 0;
     }
-    if (all_of({anyof(LAKE, -1), here_in(WATER_IN_VIEW)}))
+    if (all_of({anyof(LAKE, -1), here_within_any(WATER_IN_VIEW)}))
         return say_end(WATER_LIES_STILL);
     if (anyof(STREAM, -1))
         return say_end_naming(NOT_HERE, ARG2);
@@ -371,52 +370,52 @@ int p286()
 
 // The walls of the mere's caves (438, 443..445), of its shore (439..442),
 // and of the weather cave and the Drift's border (318, 618, 620..627).
-constexpr PlaceRange MERE_CAVES[] = {{BLACK_MERE_7, BLACK_MERE_7}, {BELLWEED_SHAFT, THRONE_ROOM}};
-constexpr PlaceRange MERE_SHORE[] = {{ROUNDSHORE, MERE_SHORE_4}};
-constexpr PlaceRange FROSTED_WALLS[] = {{WEATHER_CAVE, WEATHER_CAVE}, {618, 618}, {STRAND, DRIFT_BORDER_10}};
-constexpr PlaceRange SANDY_DRIFT[] = {{587, 589}, {591, 619}};
+constexpr Span MERE_CAVES[] = {{BLACK_MERE_7, BLACK_MERE_7}, {BELLWEED_SHAFT, THRONE_ROOM}};
+constexpr Span MERE_SHORE[] = {{ROUNDSHORE, MERE_SHORE_4}};
+constexpr Span FROSTED_WALLS[] = {{WEATHER_CAVE, WEATHER_CAVE}, {618, 618}, {STRAND, DRIFT_BORDER_10}};
+constexpr Span SANDY_DRIFT[] = {{587, 589}, {591, 619}};
 
 int p287()
 {
     if (!anyof(WALLS, SAND, -1))
         return 0;
-    if (here_in(MERE_CAVES))
+    if (here_within_any(MERE_CAVES))
         return say_end(MERE_CAVE_WALLS);
-    if (here_in(MERE_SHORE))
+    if (here_within_any(MERE_SHORE))
         return say_end(SHORE_WALLS);
-    if (here_in(FROSTED_WALLS))
+    if (here_within_any(FROSTED_WALLS))
         return say_end(FROSTED_WALLS_TEXT);
-    if (all_of({anyof(SAND, -1), here_in(SANDY_DRIFT)}))
+    if (all_of({anyof(SAND, -1), here_within_any(SANDY_DRIFT)}))
         return say_end(DRIFTING_SAND);
     return 0;
 }
 
-constexpr PlaceRange DRIFT_GATE[] = {{604, DRIFT}};
+constexpr Span DRIFT_GATE[] = {{604, DRIFT}};
 
 int p288()
 {
     if (!anyof(FROST, -1))
         return 0;
-    if (here_in(FROSTED_WALLS))
+    if (here_within_any(FROSTED_WALLS))
         return say_end(FROSTED_WALLS_TEXT);
-    if (here_in(DRIFT_GATE))
+    if (here_within_any(DRIFT_GATE))
         return say_end(NO_FROST_IN_SAND);
     return 0;
 }
 
 // Where grass grows: the Waymeet but the Wardhouse (195..203), the moor
 // (518..544), and the mere's green banks (444, 446).
-constexpr PlaceRange GRASSY[] = {{START_PLACE, 199}, {CROSSING, GATESTONE}, {518, LOST_HUB},
+constexpr Span GRASSY[] = {{START_PLACE, 199}, {CROSSING, GATESTONE}, {518, LOST_HUB},
                                  {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
-constexpr PlaceRange WEEDY_SHORE[] = {{MERE_SHORE_2, MERE_SHORE_4}};
+constexpr Span WEEDY_SHORE[] = {{MERE_SHORE_2, MERE_SHORE_4}};
 
 int p289()
 {
     if (!anyof(GRASS, -1))
         return 0;
-    if (here_in(GRASSY))
+    if (here_within_any(GRASSY))
         return say_end_keep(STAYS_WHERE_IT_IS, GRASS);
-    if (here_in(WEEDY_SHORE))
+    if (here_within_any(WEEDY_SHORE))
         return say_end(SHORE_WEED);
     if (here() == BELLWEED_SHAFT)
         return say_end_naming(GREAT_BELLWEED_LOOKS, GREAT_BELLWEED);
@@ -425,7 +424,7 @@ int p289()
 
 // Open moor where a wall is only a word: 195, 539..541, 545, and the
 // pump rooms' open works (481..487).
-constexpr PlaceRange NO_WALLS[] = {{START_PLACE, START_PLACE}, {MOORS_EDGE_7, MOORS_EDGE_9},
+constexpr Span NO_WALLS[] = {{START_PLACE, START_PLACE}, {MOORS_EDGE_7, MOORS_EDGE_9},
                                    {MOOR_GATE, MOOR_GATE}, {481, 487}};
 
 // The general examination of whatever is named.
@@ -473,7 +472,7 @@ int p290()
         }
         if (any_of({in_range(thing, THING, NAUGHT), anyof(WAVE, -1)})) {
             if (anyof(WALLS, -1)) {
-                if (all_of({bitest(evar(HERE), CALM), !here_in(NO_WALLS)}))
+                if (all_of({bitest(evar(HERE), CALM), !here_within_any(NO_WALLS)}))
                     return say_end(CANT_DO_THAT);
                 return say_end_naming(CANT_MAKE_OUT, ARG2);
             }

@@ -119,17 +119,11 @@ int p739()
 
 // Where water is about for the whisperer's word: the brewhouses and the
 // holding rooms, the mere's shore and the ring of stones.
-struct PlaceSpan {
-    int lo, hi;
-};
-constexpr PlaceSpan WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, MERE_SHORE_4}, {HENGE, RING_OF_STONES_8}};
+constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, MERE_SHORE_4}, {HENGE, RING_OF_STONES_8}};
 
 int water_about()
 {
-    int wet = any_of({value[CONTAINER] != 0, bitest(evar(HERE), LIQUID_SOURCE)});
-    for (const PlaceSpan& s : WET_PLACES)
-        wet = wet | in_range(here(), s.lo, s.hi);
-    return wet;
+    return any_of({value[CONTAINER] != 0, bitest(evar(HERE), LIQUID_SOURCE), here_within_any(WET_PLACES)});
 }
 
 // The whisperer's word: near water it calls up the deep; else it breaks

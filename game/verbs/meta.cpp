@@ -1,7 +1,6 @@
 // The commands that talk about the game rather than act in it: the score,
 // hints and rescues, the help, the paged notes, the paid offer and the
 // Dwarvish letter shift.
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 // The mazes where a hint offers a rescue instead: 227..252 (the first),
 // 362..373 (the second), 390..426 (the third).
-constexpr PlaceRange RESCUE_MAZES[] = {{227, 252}, {362, 373}, {390, 426}};
+constexpr Span RESCUE_MAZES[] = {{227, 252}, {362, 373}, {390, 426}};
 
 // What makes a hint wait: the band and the creatures that threaten, and the
 // things that may be about to go wrong.
@@ -37,7 +36,7 @@ int p399()
         value[QUESTION] = Q_RESCUE_START;
         return say_end(ASK_BACK_TO_START);
     }
-    if (all_of({here_in(RESCUE_MAZES), !bitest(evar(HERE), HINTABLE)})) {
+    if (all_of({here_within_any(RESCUE_MAZES), !bitest(evar(HERE), HINTABLE)})) {
         CALL(p378());
         if (value[SCORE] > 99)
             return say_end(NO_RESCUE_NEEDED);

@@ -1,7 +1,6 @@
 // POUR, DRINK and the words that lead into them: sipping, tasting, the swap
 // word and splashing.
 #include "clauses.h"
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 #include "service.h"
@@ -18,27 +17,27 @@ struct SourceWord {
     int word;
     int (*means_water)();
 };
-constexpr PlaceRange WELL_PLACES[] = {{TURNING_GALLERY_1, TURNING_GALLERY_1}, {SLUICES_8, SLUICES_8}};
-constexpr PlaceRange BEACON_STAIR_PLACES[] = {{LONG_STAIR_4, BEACON_STAIR}};
-constexpr PlaceRange STREAM_PLACES[] = {
+constexpr Span WELL_PLACES[] = {{TURNING_GALLERY_1, TURNING_GALLERY_1}, {SLUICES_8, SLUICES_8}};
+constexpr Span BEACON_STAIR_PLACES[] = {{LONG_STAIR_4, BEACON_STAIR}};
+constexpr Span STREAM_PLACES[] = {
     {START_PLACE, START_PLACE}, {DEPOSIT_PLACE, CLIFF_FOOT}, {RATTLING_WAYS_3, RATTLING_WAYS_3},
     {EDGE, EDGE}, {DEEP_JUNCTION, DEEP_JUNCTION}, {INNER_HOLDING_ROOM, INNER_HOLDING_ROOM},
     {RING_OF_STONES_8, RING_OF_STONES_8}, {566, STONEFOLD_14}, // the Stonefold's stream
     {SALT_CROSSING_FAR, SALT_CROSSING_NEAR}, {GLARE, 638},      // the salt pans
 };
-constexpr PlaceRange SPRING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE}, {RATTLING_WAYS_3, RATTLING_WAYS_3}};
-constexpr PlaceRange DRIPPING_PLACES[] = {{DRIPPING_CAVE, GONG_SHAFT}, {OVERLOOK_PLACE, OVERLOOK_PLACE}};
+constexpr Span SPRING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE}, {RATTLING_WAYS_3, RATTLING_WAYS_3}};
+constexpr Span DRIPPING_PLACES[] = {{DRIPPING_CAVE, GONG_SHAFT}, {OVERLOOK_PLACE, OVERLOOK_PLACE}};
 constexpr SourceWord SOURCE_WORDS[] = {
-    {WELL, [] { return here_in(WELL_PLACES); }},
-    {BEACON_STAIR, [] { return here_in(BEACON_STAIR_PLACES); }},
-    {STREAM, [] { return here_in(STREAM_PLACES); }},
-    {SPRING, [] { return here_in(SPRING_PLACES); }},
-    {DRIPPING_CAVE, [] { return here_in(DRIPPING_PLACES); }},
+    {WELL, [] { return here_within_any(WELL_PLACES); }},
+    {BEACON_STAIR, [] { return here_within_any(BEACON_STAIR_PLACES); }},
+    {STREAM, [] { return here_within_any(STREAM_PLACES); }},
+    {SPRING, [] { return here_within_any(SPRING_PLACES); }},
+    {DRIPPING_CAVE, [] { return here_within_any(DRIPPING_PLACES); }},
 };
 
 // How the water of a source tastes, by the place: the variant of the drink.
 struct SourceTaste {
-    PlaceRange places;
+    Span places;
     int variant;
 };
 constexpr SourceTaste SOURCE_TASTES[] = {
@@ -52,13 +51,13 @@ constexpr SourceTaste SOURCE_TASTES[] = {
 int source_taste()
 {
     for (const SourceTaste& t : SOURCE_TASTES)
-        if (in_range(here(), t.places.lo, t.places.hi))
+        if (here_within(t.places))
             return t.variant;
     return 0;
 }
 
 // Places where a one-word drink finds only brew, or the cistern out of reach.
-constexpr PlaceRange HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {499, 499}}; // the hatch cave, the brewhouse loft
+constexpr Span HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {499, 499}}; // the hatch cave, the brewhouse loft
 
 // DRINK. Where a source word means no water here it returns untouched, and
 // the place's own rules or the fallbacks answer.
@@ -123,7 +122,7 @@ int p227()
                 return 0;
             }
             if (any_of({one_word(), named(LIQUID120)})) {
-                if (here_in(HATCH_AND_LOFT))
+                if (here_within_any(HATCH_AND_LOFT))
                     return say_end(WATER_NOT_FOR_DRINKING);
                 if (here() == BREWHOUSE_3) {
                     CALL(p902(num(200), ref(BREW_SIPPED), num(0)));

@@ -2,7 +2,6 @@
 // when it may be done, what is asked first, what it costs in penalty points,
 // and what is said when a file cannot be written or read.
 #include "parser.h"
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 #include "service.h"
@@ -167,7 +166,7 @@ int p742()
 
 // Where word 727 alone has something to load: the Wardhouse, the lower
 // chain hole and the first turning gallery.
-constexpr PlaceRange LOADING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE},
+constexpr Span LOADING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE},
                                          {LOWER_CHAIN_HOLE, LOWER_CHAIN_HOLE},
                                          {TURNING_GALLERY_1, TURNING_GALLERY_1}};
 
@@ -178,7 +177,7 @@ int p712()
         CALL(call_handler(RESTORE));
         return 0;
     }
-    if (here_in(LOADING_PLACES))
+    if (here_within_any(LOADING_PLACES))
         return say_end_keep(NOTHING_TO_LOAD, 0);
     if (bitest(evar(HERE), SHIFTING)) {
         // Sand loaded up in the Drift shifts it all the same.

@@ -1,7 +1,6 @@
 // The skystone's word and its flight, the climbing word that may fly it, and
 // the mirror word that takes the player through the glass wall.
 #include "clauses.h"
-#include "place_sets.h"
 #include "proc.h"
 #include "procs.h"
 #include "vessels.h"
@@ -66,9 +65,9 @@ int flight_refused()
 }
 
 // The far end of the lake's flight, and the ring of stones it comes down in.
-constexpr PlaceRange STORM_CAVES[] = {{311, 311}, {WEATHER_CAVE, WEATHER_CAVE}};
-constexpr PlaceRange STONEFOLD_LANDINGS[] = {{561, 561}, {570, 570}};
-constexpr PlaceRange RING_AND_FOLD[] = {{HENGE, 570}};
+constexpr Span STORM_CAVES[] = {{311, 311}, {WEATHER_CAVE, WEATHER_CAVE}};
+constexpr Span STONEFOLD_LANDINGS[] = {{561, 561}, {570, 570}};
+constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
 
 // The flying word, clause 1: the flight, from the places the stone knows.
 int p326()
@@ -105,14 +104,14 @@ int p326()
         CALL(moveto(ROUNDSHORE, -FLIGHT_OVER_MERE));
         return 0;
     }
-    if (here_in(STORM_CAVES))
+    if (here_within_any(STORM_CAVES))
         return say_end(STORM_HOLDS_STONE);
     if (here() == DOME) {
         apport(TELEPORTER, PUMP_ROOM);
         CALL(moveto(PUMP_ROOM, -FLIGHT_FROM_DOME));
         return 0;
     }
-    if (here_in(STONEFOLD_LANDINGS)) {
+    if (here_within_any(STONEFOLD_LANDINGS)) {
         apport(TELEPORTER, HENGE);
         if (value[STAIR_SMOKE_NOTE] == 1)
             value[STAIR_SMOKE_NOTE] = 2; // the stair's smoke, seen from the air
@@ -120,7 +119,7 @@ int p326()
         return 0;
     }
     say(0, SKYSTONE_RISES_AND_FALLS, 0);
-    if (here_in(RING_AND_FOLD))
+    if (here_within_any(RING_AND_FOLD))
         say(0, STONES_PULL_IT_DOWN, 0);
     return end_turn();
 }
@@ -137,16 +136,16 @@ int p327()
 int p325() { return run_clauses({p326, p327}); }
 
 // The climbing word: the drift's crests, the hills, else the skystone.
-constexpr PlaceRange DRIFT_CRESTS[] = {{DRIFT_1, 592}};
-constexpr PlaceRange HILLS_AND_SLUICES[] = {{WHINMOOR_1, LOST_HUB}, {SLUICE_HEAD, SLUICE}};
+constexpr Span DRIFT_CRESTS[] = {{DRIFT_1, 592}};
+constexpr Span HILLS_AND_SLUICES[] = {{WHINMOOR_1, LOST_HUB}, {SLUICE_HEAD, SLUICE}};
 
 int p139()
 {
-    if (all_of({any_of({one_word(), anyof(NEEDLE_ROCK, DIR9, -1)}), here_in(DRIFT_CRESTS)}))
+    if (all_of({any_of({one_word(), anyof(NEEDLE_ROCK, DIR9, -1)}), here_within_any(DRIFT_CRESTS)}))
         return say_end(DRIFT_TOO_SOFT_TO_CLIMB);
     if (all_of({any_of({one_word(), anyof(DRAWBRIDGE, MIST, -1)}), here() == LOST_HUB}))
         return say_end_keep(NOTHING_TO_CLIMB, 0);
-    if (all_of({any_of({one_word(), anyof(DRAWBRIDGE, MIST, HEATH, -1)}), here_in(HILLS_AND_SLUICES)}))
+    if (all_of({any_of({one_word(), anyof(DRAWBRIDGE, MIST, HEATH, -1)}), here_within_any(HILLS_AND_SLUICES)}))
         return say_end_keep(NOTHING_HIGH_TO_CLIMB, 0);
     if (all_of({any_of({named(TELEPORTER), one_word()}), near(TELEPORTER), value[TELEPORTER] == STONE_READY}))
         CALL(call_handler(FLY));

@@ -2,34 +2,11 @@
 // player: the needle's refusals, the chance ways, the Wardhouse's own rules,
 // the way down the precipice and the great gate.
 #include "draws.h"
-#include "harness.h"
+#include "place_test.h"
 
 namespace {
 
-class StartArea : public GameTest {
-protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        new_game();
-    }
-    // A command at a place, as the dispatch hands it to the place's handler.
-    void at(int place, int arg1, int arg2 = NO_WORD)
-    {
-        playing_at(place);
-        let_ref(THERE, place);
-        command(arg1, arg2);
-        bitmod(FLAG_CLEAR, QUESTION, SCENERY);
-        bitmod(FLAG_CLEAR, STATUS, MOVED);
-        let(MOVE_DIR, 0);
-        run(call_handler(place));
-    }
-    void carry_pointer(int state)
-    {
-        put(POINTER, CARRIED);
-        value[POINTER] = state;
-    }
-};
+using StartArea = PlaceTest;
 
 // Place words are turned into the compass word that leads there, so the
 // needle refuses them as it refuses that compass word (the direction it
