@@ -457,6 +457,7 @@ int restore_game(const std::string& file)
     Layout l = layout_of(header);
     if (memstore(SNAPSHOT_STORE_TEMP) != 0)
         return fail(RESTORE_NO_FILE);
+    history_keep();
     if (!scratch)
         scratch = static_cast<unsigned char*>(std::malloc(IMAGE_SIZE));
     if (!scratch)

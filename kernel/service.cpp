@@ -250,6 +250,8 @@ int special(int code, int* p)
         return 0;
     case SP_UNDO_RESTORE:
         *p = memstore(SNAPSHOT_RECALL_TEMP);
+        if (*p == 0)
+            history_bring_back();
         return 0;
     case SP_SWAP_ARGS:
         if (value[STATUS] > 1)

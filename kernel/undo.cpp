@@ -55,6 +55,22 @@ void append_byte(unsigned char byte)
 unsigned char* base_snapshot = nullptr;
 unsigned char* temp_snapshot = nullptr;
 
+// The history as the last restore found it (see history_keep).
+struct KeptHistory {
+    bool held = false;
+    unsigned char* block = nullptr; // a copy of diffs[0..len), or none
+    std::size_t len = 0, pos = 0;
+    unsigned char snapshot[IMAGE_SIZE];
+};
+KeptHistory kept;
+
+void drop_kept()
+{
+    std::free(kept.block);
+    kept.block = nullptr;
+    kept.held = false;
+}
+
 // The location of an object in the undo snapshot (its inhand array).
 int32_t inhand(int refno)
 {
@@ -349,8 +365,43 @@ bool history_valid(const unsigned char* block, std::size_t len, std::size_t pos)
     return pos_on_boundary;
 }
 
+void history_keep()
+{
+    drop_kept();
+    if (diffs && dptr > 0) {
+        kept.block = static_cast<unsigned char*>(std::malloc(dptr));
+        // Without memory for the copy the refusal keeps the restored
+        // history, as before there was any keeping.
+        if (!kept.block)
+            return;
+        std::memcpy(kept.block, diffs, dptr);
+    }
+    kept.len = dptr;
+    kept.pos = edptr;
+    std::memcpy(kept.snapshot, intim, IMAGE_SIZE);
+    kept.held = true;
+}
+
+bool history_bring_back()
+{
+    if (!kept.held)
+        return false;
+    if (kept.block) {
+        // The copy is exactly as long as its history: room grows on the next
+        // record, as it does for a history read from a file.
+        history_adopt(kept.block, kept.len, kept.len, kept.pos);
+        kept.block = nullptr;
+    } else {
+        history_free();
+    }
+    std::memcpy(intim, kept.snapshot, IMAGE_SIZE);
+    kept.held = false;
+    return true;
+}
+
 void undo_release()
 {
+    drop_kept();
     history_free();
     std::free(base_snapshot);
     std::free(temp_snapshot);

@@ -70,5 +70,12 @@ uint64_t square_sum(const unsigned char* block, std::size_t len);
 // (the history's end when none did; 0 when the block was replaced or
 // emptied), for a writer that keeps a copy of the history on disk up to date.
 std::size_t history_changed_from();
+// A restore keeps the history it is about to replace (its block, end,
+// position and the undo snapshot) beside the world's snapshot, until the
+// next restore; when the player refuses the restored game, both come back,
+// so that UNDO steps through the game being played, not the refused one.
+void history_keep();
+// Puts the kept history back; false when no restore kept one.
+bool history_bring_back();
 // Releases the history and both snapshots (the end of a run, and tests).
 void undo_release();

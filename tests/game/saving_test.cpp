@@ -318,24 +318,34 @@ TEST_F(SavingTest, SaveUnderTheAutomaticSavesNameFails)
     EXPECT_EQ(turn(), (Texts{SAVE_FAILED}));
 }
 
-// After a refused early restore the history is the game's own again, so
-// UNDO takes back the game's last turn, not a step into the refused game.
-TEST_F(SavingTest, DISABLED_UndoAfterARefusedRestoreStaysInTheGame)
+// After a refused early restore the history is the game's own again: the
+// first UNDO takes back the refused restore (one turn, nothing visible
+// changes), the next the game's own last turn; never a step into the
+// refused game, which has the player at the start.
+TEST_F(SavingTest, UndoAfterARefusedRestoreStaysInTheGame)
 {
-    input_lines({"look", "save g1", "yes", "yes", "look", "look", "restore g1", "no", "undo"});
+    // A turn's changes are recorded when the next command is read, with
+    // whatever the test changed before that.
+    input_lines({"look", "save g1", "yes", "yes", "look", "restore g1", "no", "undo", "undo"});
     for (int i = 0; i < 4; ++i)
         turn();
     bitmod(FLAG_SET, UNDO_STATUS, UNDO_CONFIRMED);
     let_ref(HERE, DEPOSIT_PLACE);
-    turn(); // gone to the Wardhouse
+    turn(); // looking about the Wardhouse
     put(LAMP, DEPOSIT_PLACE);
-    turn(); // the lamp put down there
-    turn();
+    EXPECT_EQ(turn().back(), ASK_RESTORE_ANYWAY);
+    EXPECT_EQ(value[HERE], START_PLACE) << "the saved game is in place while the player is asked";
     turn(); // refused
     ASSERT_EQ(value[HERE], DEPOSIT_PLACE);
-    turn(); // undo: the lamp comes back, the player stays
+    ASSERT_EQ(location[LAMP], DEPOSIT_PLACE);
+    const int turns = value[TURNS];
+    EXPECT_EQ(turn(), (Texts{TURNS_TAKEN_BACK})); // the refused restore
+    EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
+    EXPECT_EQ(location[LAMP], DEPOSIT_PLACE);
+    EXPECT_EQ(turn().front(), TURNS_TAKEN_BACK); // the lamp put down
     EXPECT_EQ(location[LAMP], CARRIED);
     EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
+    EXPECT_EQ(value[TURNS], turns + 2) << "each undo costs its turn and no more";
 }
 
 // The word after UNDO is looked up as the word after AGAIN is (exactly or
