@@ -56,7 +56,7 @@ int p907()
             bitmod(FLAG_SET, PENDULUM, SEEN);
             value[PENDULUM] = 1;
             value[SLUICES_12] = 1;
-            set(TO_TEXT, SLUICE_PENDULUM_NOTE, FROM_CONSTANT, 1);
+            value[SLUICE_PENDULUM_NOTE] = 1; // the junction's note tells of it from now on
             say(0, PENDULUM_IN_BROOCHLIGHT, 0);
         }
         say(0, BROOCH_FLARES, 0);
@@ -236,7 +236,7 @@ int p64()
     if (here_within(HORN_HALLS)) {
         value[BAND_SIZE] = std::min(value[BAND_SIZE] + here() - MURKLING_HALLS_1, MOST_MURKLINGS);
         if (value[CRUSHED_BY_PENDULUM] < 2)
-            set(TO_TEXT, CRUSHED_BY_PENDULUM, FROM_CONSTANT, 1);
+            value[CRUSHED_BY_PENDULUM] = 1;
     }
     if (any_of({bitest(here(), NO_BAND), value[BAND_SIZE] == 0}))
         return say_end(HORN_UNANSWERED);
