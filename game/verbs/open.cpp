@@ -125,7 +125,7 @@ int p642()
             bitmod(FLAG_SET, EVENT_FLAGS, 3);
             if (!bitest(GREAT_GATE, EVENT_MARK)) {
                 bitmod(FLAG_SET, GREAT_GATE, EVENT_MARK);
-                say(0, GATE_SEALED_FOR_GOOD, 0);
+                return say_end(GATE_SEALED_FOR_GOOD);
             }
         }
         return end_turn();
@@ -171,7 +171,7 @@ int p645()
     }
     if (value[BEACON_STAIR] == 1)
         say(SAY_NAMING, ALREADY_OPEN, DOOR);
-    return say_end(WONT_OPEN);
+    return say_end_naming(WONT_OPEN, DOOR);
 }
 
 // Clause 8: the shutter of the Hoard Gate; each opening at the gate counts
