@@ -69,12 +69,12 @@ int p143()
         set(TO_TEXT, SOMETHING_IN_THE_CHEST, FROM_CONSTANT, 1);
         static_cast<void>(call_handler(LOOK));
         set(TO_TEXT, SOMETHING_IN_THE_CHEST, FROM_CONSTANT, 0);
-        return 0;
+        if (loop)
+            return 0;
     }
-    if (value[CAT] == 1) {
+    // The teeth turn up once; after that the lid is simply stuck.
+    if (value[CAT] == 1)
         CALL(p884(num(0)));
-        return 0;
-    }
     if (value[CAT] == 2) {
         value[CHEST] = 0;
         apport(CAT, LIMBO);
@@ -111,12 +111,14 @@ int p145()
             return say_end(COFFER_WONT_CLOSE);
         if (carried(COFFER))
             apport(COFFER, here());
+        // Shut; a salamander at hand goes back onto the lid it was lured
+        // off, as it lay before the coffer was opened.
+        value[COFFER] = 2;
         if (near(SALAMANDER)) {
             apport(SALAMANDER, here());
             value[SALAMANDER] = 1;
             return say_end(SALAMANDER_BACK_ON_COFFER);
         }
-        value[COFFER] = 2;
         return say_end(COFFER_CLOSED);
     }
     if (anyof(GREAT_GATE, -1)) {

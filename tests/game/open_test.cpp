@@ -303,6 +303,16 @@ TEST_F(OpenTest, ClosingTheChestLetsTheLookSayItsClosingVariantOnce)
     EXPECT_EQ(said_refnos(), (std::vector<int>{ALREADY_SHUT}));
     EXPECT_EQ(last_said().qualifier, CHEST);
 
+    // The cat while the teeth are still to come: they turn up once; found
+    // already, the lid just sticks.
+    value[CHEST] = 1;
+    put(CAT, CHEST_ROOM);
+    value[CAT] = 1;
+    bitmod(FLAG_SET, SILVER_TEETH, SEEN);
+    verb(CLOSE, CHEST);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{CHEST_LID_STUCK}));
+    EXPECT_TRUE(ended());
+
     // The cat that has given up the teeth is shut in.
     value[CHEST] = 1;
     put(CAT, CHEST_ROOM);
@@ -356,9 +366,23 @@ TEST_F(OpenTest, TheCofferAndTheSalamander)
     EXPECT_EQ(value[COFFER], 1);
     EXPECT_EQ(value[SALAMANDER], 2);
 
+    // Closed with the salamander at hand (here carried), it goes back onto
+    // the shut lid, and the keys open the coffer again as the first time.
+    put(SALAMANDER, CARRIED);
     verb(CLOSE, COFFER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_BACK_ON_COFFER}));
     EXPECT_EQ(value[SALAMANDER], 1);
+    EXPECT_EQ(location[SALAMANDER], HOT_CAVE);
+    EXPECT_EQ(value[COFFER], 2);
+    verb(OPEN, COFFER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_OFF_COFFER}));
+    EXPECT_EQ(value[COFFER], 1);
+
+    // Without the salamander it is simply shut.
+    put(SALAMANDER, LIMBO);
+    verb(CLOSE, COFFER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{COFFER_CLOSED}));
+    EXPECT_EQ(value[COFFER], 2);
 
     // Without the keys the coffer is refused naming them.
     value[COFFER] = 0;
