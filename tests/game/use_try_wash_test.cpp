@@ -303,10 +303,14 @@ TEST_F(WashTest, WhatIsNotAtHandOrCannotBeCarriedGetsTheDefaultReply)
     EXPECT_TRUE(ended());
     EXPECT_FALSE(said(RINSED_NO_BETTER));
 
-    // A word that is no object at all.
-    verb(WASH, DIR1);
-    EXPECT_TRUE(ended());
-    EXPECT_FALSE(said(RINSED_NO_BETTER));
+    // A word that is no object at all, or a parser's verdict in its place:
+    // nothing is read through it, and the default reply answers.
+    for (int word : {DIR1, AMBIGUOUS_WORD, BAD_WORD}) {
+        verb(WASH, word);
+        EXPECT_TRUE(ended()) << word;
+        EXPECT_FALSE(said(RINSED_NO_BETTER)) << word;
+        EXPECT_TRUE(declined(USE, word)) << word;
+    }
 }
 
 TEST_F(WashTest, WashingOffTheVatsReekLosesTheVatWorm)
