@@ -89,7 +89,7 @@ int p677()
 }
 
 // The wisp.
-int p390() { return say_end(WISP_OR_TELEPORT); }
+int p390() { return say_end_keep(WISP_OR_TELEPORT, 0); }
 
 // The trapdoor, where there is one to see.
 int p171()

@@ -30,8 +30,8 @@ int p408()
         CALL(p658(num(0), num(30)));
     if (far_from_everything())
         return say_end(DARKLING_NOT_HERE);
-    // The chances grow with the distance: the darkling takes its time to
-    // come from far off, and makes up for it.
+    // The chances of nothing coming, and of the darkling only being heard,
+    // grow with its distance; one place away it always comes.
     const int d = std::abs(location[DARKLING] - here()) - 1;
     CALL(p658(num(3 * d), num(6 * d)));
     return end_turn();
@@ -198,7 +198,7 @@ int p124()
         return say_end(CHALK_WONT_TAKE);
     if (value[HONEYCOMB_CELL_27] == 0) {
         if (in_maze) {
-            say(SAY_KEEP_QUALIFIER, CHALK_ENOUGH, 10);
+            say(SAY_KEEP_QUALIFIER, CHALK_ENOUGH, 10); // the points a yes costs
             value[QUESTION] = Q_VERB865;
             return say_end(ASK_MARK_CELLS);
         }

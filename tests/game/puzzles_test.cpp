@@ -127,6 +127,12 @@ TEST_F(PuzzleTest, ChalkInTheHoneycombMaze)
     verb(CHALK);
     EXPECT_EQ(said_refnos(), (std::vector<int>{CHALK_ENOUGH, ASK_MARK_CELLS}));
     EXPECT_EQ(value[QUESTION], Q_VERB865);
+    // The offer names the points that a yes then costs.
+    const int price = saids[0].qualifier;
+    const int penalty = value[PENALTY];
+    command(YES);
+    run(answer_question());
+    EXPECT_EQ(value[PENALTY], penalty + price);
 
     value[HONEYCOMB_CELL_27] = 1;
     bitmod(FLAG_CLEAR, LAIR, VISITED);
