@@ -2,14 +2,18 @@
 // nearly every prompt so that an interrupted game resumes at the next start.
 //
 // A prompt must cost what its turn added. The game file is small and is
-// written whole, under a temporary name and renamed, so that a kill leaves
-// the old one or the new one. The history grows with the game, so it is
-// never rewritten whole: two history files take turns. The one that fits
-// the game on disk is left alone; the other is brought up to date in place
-// (the bytes recorded since it was last written, its trailer and its
-// length), and only then is the new game renamed into place. A kill at any
-// moment therefore leaves a game and a history that fit each other, the old
-// pair or the new, and a restore takes whichever history file fits.
+// written whole, into a spare beside it that then trades names with it, so
+// that a kill leaves the old one or the new one. The history grows with the
+// game, so it is never rewritten whole: two history files take turns. The
+// one that fits the game on disk is left alone; the other is brought up to
+// date in place (the bytes recorded since it was last written, its trailer
+// and its length), and only then does the new game take its name. A kill at
+// any moment therefore leaves a game and a history that fit each other, the
+// old pair or the new, and a restore takes whichever history file fits.
+//
+// The files stay open from one prompt to the next, and what this run wrote
+// into them is remembered rather than read back: the lock on the game
+// directory keeps every other instance out of them.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +31,7 @@
 #include "run.h"
 #include "saves.h"
 #include "service.h"
+#include "swapped_file.h"
 #include "undo.h"
 #include "visible.h"
 
@@ -41,6 +46,14 @@ constexpr int UNKNOWN = -2;
 // each file holds as it is.
 int fitting = UNKNOWN;
 std::size_t synced[2] = {0, 0};
+
+// The history files, held open from one prompt to the next, and their sizes
+// as this run left them.
+int history_fd[2] = {-1, -1};
+std::size_t history_size[2] = {0, 0};
+
+// The game and the last screen are replaced whole at each prompt.
+SwappedFile game_file, screen_file;
 
 // The last screen as it was last written; the file is not rewritten when it
 // would not change.
@@ -72,55 +85,66 @@ int fitting_on_disk()
     return -1;
 }
 
-bool put_at(int fd, const unsigned char* data, std::size_t len, off_t at)
+void close_history(int k)
 {
-    while (len > 0) {
-        const ssize_t n = pwrite(fd, data, len, at);
-        if (n <= 0)
-            return false;
-        data += n;
-        len -= static_cast<std::size_t>(n);
-        at += n;
-    }
-    return true;
+    if (history_fd[k] >= 0)
+        close(history_fd[k]);
+    history_fd[k] = -1;
+    synced[k] = 0;
 }
 
 // Brings history file k up to the history in memory: the bytes from its
-// synced length on, the trailer and the length. 0, or why it failed.
+// synced length on and the trailer, then the length. 0, or why it failed.
 int update_history(int k, int32_t checksum)
 {
-    const int fd = open(history_file(k).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno;
-    std::size_t from = synced[k];
-    struct stat st;
+    if (history_fd[k] < 0) {
+        history_fd[k] = open(history_file(k).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        struct stat st;
+        if (history_fd[k] < 0 || fstat(history_fd[k], &st) != 0) {
+            const int error = errno ? errno : EIO;
+            close_history(k);
+            return error;
+        }
+        history_size[k] = static_cast<std::size_t>(st.st_size);
+    }
+    const int fd = history_fd[k];
     // A file that is not as this run left it is written whole.
-    if (fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) < 4 + from)
-        from = 0;
-    const std::size_t half = from + (dptr - from) / 2;
+    const std::size_t from = history_size[k] < 4 + synced[k] ? 0 : synced[k];
     unsigned char trailer[8], length[4];
     const int32_t position = static_cast<int32_t>(edptr), len = static_cast<int32_t>(dptr);
     std::memcpy(trailer, &checksum, 4);
     std::memcpy(trailer + 4, &position, 4);
     std::memcpy(length, &len, 4);
-    bool ok = put_at(fd, diffs + from, half - from, static_cast<off_t>(4 + from));
+    // What the turn added and the trailer after it, in one write; the length
+    // with them when the file is written whole.
+    static std::vector<unsigned char> out;
+    out.clear();
+    if (from == 0)
+        out.insert(out.end(), length, length + 4);
+    out.insert(out.end(), diffs + from, diffs + dptr);
+    out.insert(out.end(), trailer, trailer + 8);
+    int error = write_at(fd, out.data(), out.size(), static_cast<off_t>(from == 0 ? 0 : 4 + from));
     save_step(SAVE_STEP_HISTORY_PART);
-    ok = ok && put_at(fd, diffs + half, dptr - half, static_cast<off_t>(4 + half));
-    save_step(SAVE_STEP_HISTORY_PART);
-    ok = ok && put_at(fd, trailer, 8, static_cast<off_t>(4 + dptr));
-    save_step(SAVE_STEP_HISTORY_PART);
-    ok = ok && ftruncate(fd, static_cast<off_t>(12 + dptr)) == 0;
-    ok = ok && put_at(fd, length, 4, 0);
-    const int error = ok ? 0 : (errno ? errno : EIO);
-    close(fd);
-    synced[k] = ok ? dptr : 0;
-    return error;
+    if (error == 0 && history_size[k] > 12 + dptr && ftruncate(fd, static_cast<off_t>(12 + dptr)) != 0)
+        error = errno ? errno : EIO;
+    if (error == 0 && from != 0)
+        error = write_at(fd, length, 4, 0);
+    if (error != 0) {
+        close_history(k);
+        return error;
+    }
+    history_size[k] = 12 + dptr;
+    synced[k] = dptr;
+    return 0;
 }
 
 void forget_files()
 {
     fitting = UNKNOWN;
-    synced[0] = synced[1] = 0;
+    for (int k = 0; k < 2; ++k)
+        close_history(k);
+    game_file.forget();
+    screen_file.forget();
     last_screen_known = false;
 }
 
@@ -133,7 +157,7 @@ int autosave()
         save_error = ENOENT; // nothing is saved outside the game directory
         return SAVE_WRITE_ERROR;
     }
-    std::vector<unsigned char> image;
+    static std::vector<unsigned char> image;
     const int32_t sum = save_image(image);
     const std::size_t changed = history_changed_from();
     synced[0] = std::min(synced[0], changed);
@@ -148,21 +172,28 @@ int autosave()
             return SAVE_WRITE_ERROR; // the old pair stays as it was
         save_step(SAVE_STEP_HISTORY_WRITTEN);
     }
-    save_error = write_file_atomic(save_file(), image.data(), image.size());
+    save_error = game_file.write(save_file(), image.data(), image.size());
     if (save_error != 0)
         return SAVE_WRITE_ERROR;
     save_step(SAVE_STEP_GAME_IN_PLACE);
     fitting = written;
     if (written < 0) {
         // No history goes with this game: none may stay beside it.
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 2; ++k) {
+            close_history(k);
             std::remove(history_file(k).c_str());
-        synced[0] = synced[1] = 0;
+        }
     }
     return SAVE_OK;
 }
 
 void autosave_files_changed() { forget_files(); }
+
+void autosave_begin()
+{
+    forget_files();
+    autosave_failure_told = false;
+}
 
 int autorestore(int* result)
 {
@@ -187,7 +218,7 @@ void write_last_screen(const char* pending)
 {
     if (last_screen_known && last_screen == pending)
         return;
-    last_screen_known = write_file_atomic(LAST_SCREEN_NAME, reinterpret_cast<const unsigned char*>(pending),
+    last_screen_known = screen_file.write(LAST_SCREEN_NAME, reinterpret_cast<const unsigned char*>(pending),
                                           std::strlen(pending)) == 0;
     if (last_screen_known)
         last_screen = pending;
@@ -267,10 +298,11 @@ void replay_last_screen()
 void zap_dump()
 {
     const std::string save = save_file();
-    // With them go the temporary files a killed run may have left.
+    forget_files();
+    // With them go the spares and the temporary files a killed run may have
+    // left.
     for (const std::string& file : {save, history_name(save), std::string(LAST_SCREEN_NAME)}) {
         std::remove(file.c_str());
         std::remove((file + TEMP_SUFFIX).c_str());
     }
-    forget_files();
 }

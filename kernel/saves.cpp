@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "image.h"
@@ -18,6 +20,7 @@
 #include "report.h"
 #include "run.h"
 #include "service.h"
+#include "swapped_file.h"
 #include "undo.h"
 #include "visible.h"
 
@@ -335,29 +338,23 @@ int check_version(std::FILE* file)
 
 int write_file_atomic(const std::string& file, const unsigned char* data, std::size_t len)
 {
-    std::string temp = file + TEMP_SUFFIX;
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
+    const std::string temp = file + TEMP_SUFFIX;
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
         return errno ? errno : EIO;
     // In two halves, so that a test can stop the writer between them.
-    bool ok = std::fwrite(data, 1, len / 2, f) == len / 2;
-    ok = std::fflush(f) == 0 && ok;
+    int error = write_at(fd, data, len / 2, 0);
     save_step(SAVE_STEP_HALF_WRITTEN);
-    ok = std::fwrite(data + len / 2, 1, len - len / 2, f) == len - len / 2 && ok;
-    ok = std::fflush(f) == 0 && ok;
-    ok = !std::ferror(f) && ok;
-    int error = ok ? 0 : (errno ? errno : EIO);
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
+    if (error == 0)
+        error = write_at(fd, data + len / 2, len - len / 2, static_cast<off_t>(len / 2));
+    if (close(fd) != 0 && error == 0)
+        error = errno ? errno : EIO;
+    if (error == 0) {
+        save_step(SAVE_STEP_BEFORE_RENAME);
+        if (std::rename(temp.c_str(), file.c_str()) == 0)
+            return 0;
         error = errno ? errno : EIO;
     }
-    if (ok)
-        save_step(SAVE_STEP_BEFORE_RENAME);
-    if (ok && std::rename(temp.c_str(), file.c_str()) == 0)
-        return 0;
-    if (ok)
-        error = errno ? errno : EIO;
     std::remove(temp.c_str());
     return error;
 }

@@ -108,6 +108,9 @@ int autosave();
 // The automatic save's files were changed by other means (a save or delete
 // under its name): they are looked at afresh.
 void autosave_files_changed();
+// A run begins in the game directory that is current now: none of the
+// automatic save's files is held open, and no failure has been told.
+void autosave_begin();
 // Restores the automatic save when it exists: *result becomes AUTORESTORED,
 // or a restore's failure code; it is left alone when there is no save.
 int autorestore(int* result);
@@ -127,5 +130,6 @@ void zap_dump();
 void replay_last_screen();
 // Writes len bytes to a temporary file in the game directory and renames it
 // over file, so that a run killed mid-write leaves the old file whole.
-// 0 on success; on failure nothing is left behind and the result is 1.
+// 0 on success; on failure nothing is left behind and the result is the
+// errno of why.
 int write_file_atomic(const std::string& file, const unsigned char* data, std::size_t len);

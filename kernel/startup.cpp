@@ -276,6 +276,7 @@ void gothere()
         kernel_exit(1);
     }
     game_dir_ready = true;
+    autosave_begin();
 }
 
 namespace {

@@ -203,6 +203,7 @@ int play_and_stop(const std::string& dir, int stop, bool automatic)
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0)
             _exit(99);
+        autosave_begin(); // not the files of another directory
         clear_world();
         undo_release();
         auto save = [automatic] {

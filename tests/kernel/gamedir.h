@@ -11,6 +11,7 @@
 
 #include "output.h"
 #include "parser.h"
+#include "saves.h"
 #include "testing.h"
 #include "undo.h"
 
@@ -31,6 +32,8 @@ protected:
         start_dir_ = getcwd(here, sizeof here) ? here : "/tmp";
         dir_ = make_temp_dir();
         ASSERT_EQ(chdir(dir_.c_str()), 0);
+        // The automatic save holds its files open: not another test's.
+        autosave_begin();
         clear_world();
         undo_release();
         arg1_word[0] = arg2_word[0] = long_word[0] = say_buf[0] = 0;
@@ -40,6 +43,7 @@ protected:
     }
     void TearDown() override
     {
+        autosave_files_changed();
         undo_release();
         if (chdir(start_dir_.c_str()) != 0)
             ADD_FAILURE() << "cannot return to " << start_dir_;

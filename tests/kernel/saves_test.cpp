@@ -1,6 +1,10 @@
 // Saved games, history files, the automatic save and the listing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -635,29 +639,61 @@ TEST_F(SavesTest, ALastScreenInDwarvishIsNotShiftedTwice)
 
 TEST_F(SavesTest, AFailedAutomaticSaveIsToldOnceWithItsReason)
 {
-    play([] {});
-    fill_world(2);
-    autosave_turn("Turn one.\n");
-    const Bytes kept = file_bytes("_zamrok.zam");
-    ASSERT_EQ(kept.size(), SAVE_FILE_SIZE);
-    EXPECT_EQ(pending_output(), "");
+    // Two ways for every save to fail from some prompt on, each undone later.
+    struct Failure {
+        const char* why;
+        void (*begin)();
+        void (*end)();
+    };
+    static rlimit limit_before;
+    const Failure failures[] = {
+        // A run that looks at its files afresh finds a directory where the
+        // game's spare goes.
+        {"Is a directory",
+         [] {
+             autosave_files_changed();
+             std::remove("_zamrok.zam.new");
+             ASSERT_EQ(mkdir("_zamrok.zam.new", 0700), 0);
+         },
+         [] { ASSERT_EQ(rmdir("_zamrok.zam.new"), 0); }},
+        // The disk takes no more: a limit on the size of files stands in.
+        {"File too large",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit_before), 0);
+             rlimit small = limit_before;
+             small.rlim_cur = 1024;
+             ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+         },
+         [] { ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit_before), 0); }},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.why);
+        autosave_begin(); // a run of its own
+        play([] {});
+        fill_world(2);
+        autosave_turn("Turn one.\n");
+        const Bytes kept = file_bytes("_zamrok.zam");
+        ASSERT_EQ(kept.size(), SAVE_FILE_SIZE);
+        EXPECT_EQ(pending_output(), "");
 
-    // The temporary file cannot be made: every save fails from here on.
-    ASSERT_EQ(mkdir("_zamrok.zam.new", 0700), 0);
-    fill_world(3);
-    autosave_turn("Turn two.\n");
-    EXPECT_EQ(value[0], SAVE_WRITE_ERROR);
-    const std::string told = pending_output();
-    EXPECT_NE(told.find("could not be kept for resuming later: Is a directory."), std::string::npos)
-        << told;
-    autosave_turn("Turn three.\n");
-    EXPECT_EQ(pending_output(), "") << "told once";
-    EXPECT_EQ(file_bytes("_zamrok.zam"), kept) << "the old save stays whole";
+        failure.begin();
+        fill_world(3);
+        autosave_turn("Turn two.\n");
+        EXPECT_EQ(value[0], SAVE_WRITE_ERROR);
+        const std::string told = pending_output();
+        EXPECT_NE(told.find(std::string("could not be kept for resuming later: ") + failure.why + "."),
+                  std::string::npos)
+            << told;
+        autosave_turn("Turn three.\n");
+        EXPECT_EQ(pending_output(), "") << "told once";
+        EXPECT_EQ(file_bytes("_zamrok.zam"), kept) << "the old save stays whole";
 
-    // It works again: nothing is said.
-    ASSERT_EQ(rmdir("_zamrok.zam.new"), 0);
-    autosave_turn("Turn four.\n");
-    EXPECT_EQ(value[0], SAVE_OK);
-    EXPECT_EQ(pending_output(), "");
-    EXPECT_NE(file_bytes("_zamrok.zam"), kept);
+        // It works again: nothing is said.
+        failure.end();
+        autosave_turn("Turn four.\n");
+        EXPECT_EQ(value[0], SAVE_OK);
+        EXPECT_EQ(pending_output(), "");
+        EXPECT_NE(file_bytes("_zamrok.zam"), kept);
+    }
 }
