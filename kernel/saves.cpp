@@ -91,17 +91,82 @@ void put_int32(std::vector<unsigned char>& out, int32_t n)
     out.insert(out.end(), bytes, bytes + 4);
 }
 
+// One byte's term of the checksum: at position (0-based) of a block of len
+// bytes.
+uint64_t byte_term(unsigned char byte, std::size_t position, std::size_t len)
+{
+    const int64_t term = static_cast<signed char>(byte) + static_cast<int64_t>(position + 1);
+    return static_cast<uint64_t>(term * term) * CHECKSUM_FACTOR + len;
+}
+
+// The image's share of the checksum: its bytes' terms, block by block, summed
+// without the cut to 31 bits, which can come last as the sum is taken modulo
+// a power of two. A save is made at nearly every prompt, and a turn changes a
+// few bytes of the image: the sum is kept with a copy of the image it was
+// taken over and brought up to date by the bytes that differ from it, rather
+// than by a pass of arithmetic over every byte.
+class ImageTerms {
+public:
+    uint64_t now()
+    {
+        if (!known_) {
+            sum_ = 0;
+            for (std::size_t at = 0; at < IMAGE_SIZE; ++at)
+                sum_ += term(IMAGE[at], at);
+            std::memcpy(copy_, IMAGE, IMAGE_SIZE);
+            known_ = true;
+            return sum_;
+        }
+        // Eight bytes at a time, as most of them are as they were.
+        std::size_t at = 0;
+        for (; at + 8 <= IMAGE_SIZE; at += 8) {
+            uint64_t was, is;
+            std::memcpy(&was, copy_ + at, 8);
+            std::memcpy(&is, IMAGE + at, 8);
+            if (was != is)
+                settle(at, at + 8);
+        }
+        settle(at, IMAGE_SIZE);
+        return sum_;
+    }
+
+private:
+    // Brings the sum and the copy up to date over the image's bytes from
+    // first to end.
+    void settle(std::size_t first, std::size_t end)
+    {
+        for (std::size_t i = first; i < end; ++i)
+            if (copy_[i] != IMAGE[i]) {
+                sum_ += term(IMAGE[i], i) - term(copy_[i], i);
+                copy_[i] = IMAGE[i];
+            }
+    }
+
+    // The term of the byte at an offset of the image, in the block it lies in.
+    static uint64_t term(unsigned char byte, std::size_t offset)
+    {
+        static const Layout l = layout_of(PROGRAM_LAYOUT);
+        std::size_t start = 0;
+        for (std::size_t len : l.block) {
+            if (offset < start + len)
+                return byte_term(byte, offset - start, len);
+            start += len;
+        }
+        return 0; // beyond the image: never
+    }
+
+    unsigned char copy_[IMAGE_SIZE];
+    uint64_t sum_ = 0;
+    bool known_ = false;
+};
+
+ImageTerms image_terms;
+
 // The checksum of the program's own image behind a time field.
 int32_t image_checksum(const unsigned char* time_field, std::size_t time_len)
 {
-    int32_t sum = checksum_add(0, time_field, time_len);
-    Layout l = layout_of(PROGRAM_LAYOUT);
-    const unsigned char* at = IMAGE;
-    for (std::size_t b : l.block) {
-        sum = checksum_add(sum, at, b);
-        at += b;
-    }
-    return sum;
+    const uint64_t sum = static_cast<uint32_t>(checksum_add(0, time_field, time_len)) + image_terms.now();
+    return static_cast<int32_t>(sum & CHECKSUM_MASK);
 }
 
 } // namespace
@@ -241,11 +306,8 @@ bool digit(int c)
 int32_t checksum_add(int32_t sum, const unsigned char* block, std::size_t len)
 {
     uint64_t running = static_cast<uint32_t>(sum) & CHECKSUM_MASK;
-    for (std::size_t i = 0; i < len; ++i) {
-        int64_t term = static_cast<signed char>(block[i]) + static_cast<int64_t>(i + 1);
-        running = (running + static_cast<uint64_t>(term * term) * CHECKSUM_FACTOR + len) &
-                  CHECKSUM_MASK;
-    }
+    for (std::size_t i = 0; i < len; ++i)
+        running = (running + byte_term(block[i], i, len)) & CHECKSUM_MASK;
     return static_cast<int32_t>(running);
 }
 

@@ -188,6 +188,37 @@ TEST_F(SavesTest, SaveAndRestoreRoundTripByteForByte)
     EXPECT_EQ(game_time, get32(saved, 53));
 }
 
+// A save's checksum is kept up to date from the bytes a turn changed; it must
+// be the one a pass over the whole file gives, whatever changed.
+TEST_F(SavesTest, TheChecksumOfEverySaveIsTheWholeFilesSum)
+{
+    // The blocks behind the time field: values, locations, object, place
+    // and other flag words.
+    const std::size_t blocks[] = {3572 * 4, 195 * 4, 192 * 4, 509 * 4, 561 * 2};
+    unsigned seed = 11;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    std::vector<unsigned char> out;
+    for (int round = 0; round < 300; ++round) {
+        // A few bytes of a turn, or now and then a whole new world.
+        if (round % 50 == 0)
+            fill_world(round);
+        else
+            for (int k = 0; k < 1 + round % 7; ++k)
+                IMAGE[(next() >> 8) % IMAGE_SIZE] = static_cast<unsigned char>(next() >> 16);
+        const int32_t sum = save_image(out);
+        ASSERT_EQ(out.size(), SAVE_FILE_SIZE);
+        int32_t whole = checksum_add(0, out.data() + 53, 4);
+        std::size_t at = IMAGE_AT;
+        for (std::size_t len : blocks) {
+            whole = checksum_add(whole, out.data() + at, len);
+            at += len;
+        }
+        ASSERT_EQ(at, SAVE_FILE_SIZE);
+        ASSERT_EQ(sum, whole) << "round " << round;
+        ASSERT_EQ(get32(out, SAVE_CHECKSUM_AT), whole) << "round " << round;
+    }
+}
+
 TEST_F(SavesTest, FileNames)
 {
     struct Case {
