@@ -1,20 +1,28 @@
 // zamrok-bench: what a turn of the game costs.
 //
-// Replays N ordinary commands through the program, as a command file (a log
-// is one) replays, with a scratch home, so that the automatic save is kept
-// at every prompt as in play. For each N it prints the cost per command in
-// wall time and in CPU time (user and system), and the cost of the last
-// commands of the longest run beside the first thousand, which shows whether
-// a turn grows dearer as the game grows longer. Beside them the I/O floor:
-// the automatic save that the run left (the game, its history and the last
-// screen) copied with plain writes and renames, once per command. Last, the
-// time from the start of the program to its first prompt and out again.
+// Replays N commands through the program, as a command file (a log is one)
+// replays, with a scratch home, so that the automatic save is kept at every
+// prompt as in play. For each N it prints the cost per command in wall time
+// and in CPU time (user and system), and the cost of the last commands of
+// the longest run beside the first ones, which shows whether a turn grows
+// dearer as the game grows longer. Beside them the I/O floor: the writes
+// that the automatic save the run left (the game, its history and the last
+// screen) needs at each prompt, made with nothing else done, its wall and
+// CPU time, and the game's own CPU time beyond it; and the same files copied
+// whole the plainest way. Last, the time from the start of the program to
+// its first prompt and out again.
 //
-//   zamrok-bench [N ...]        the runs (1000 3000 7000 by default: the
-//                               game ends itself after 7777 turns)
-//   zamrok-bench --check-lookup the vocabulary held in memory against the
-//                               paged lookup, over the game's vocabulary
-//                               (--check-lookup-all: in three worlds)
+//   zamrok-bench [N ...]          the runs (1000 10000 20000 by default) of
+//                                 the play mix: each ordinary command
+//                                 followed by two SCOREs, which cost no turn,
+//                                 so that 20,000 commands take 6,667 turns
+//                                 and the game, which ends itself after 7777,
+//                                 plays on
+//   zamrok-bench --ordinary [N ...]  ordinary commands only (1000 3000 7000
+//                                 by default; no more than 7776 can be had)
+//   zamrok-bench --check-lookup   the vocabulary held in memory against the
+//                                 paged lookup, over the game's vocabulary
+//                                 (--check-lookup-all: in three worlds)
 // With BENCH_OUT naming a file, the game's output of each run goes there
 // (the last run's stays), to see what the commands did.
 #include <algorithm>
@@ -23,13 +31,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "floor.h"
 #include "lookup_check.h"
 
 namespace {
@@ -37,10 +45,35 @@ namespace {
 // Ordinary commands of the opening: looking, moving, taking and dropping,
 // waiting and listening, none of which ends the game.
 const char* const COMMANDS[] = {"look", "inventory", "n", "s", "wait", "listen", "take all", "drop all", "e", "w"};
+constexpr long COMMAND_COUNT = sizeof COMMANDS / sizeof *COMMANDS;
+// SCORE costs no turn (the game takes it back), yet its prompt keeps the
+// automatic save like any other, and what it changes goes into the history.
+const char* const TURN_FREE = "score";
+// In the play mix, each ordinary command is followed by this many SCOREs.
+constexpr long TURN_FREE_AFTER = 2;
+// The whole-file copies are timed over this many at most: each copies the
+// whole history, which makes them dear in a long game.
+constexpr long COPIES_SAMPLE = 100;
 
-struct Cost {
-    double wall = 0, user = 0, sys = 0; // seconds
-};
+// The n commands of a run.
+std::vector<std::string> commands(long n, bool ordinary_only)
+{
+    std::vector<std::string> list;
+    const long cycle = ordinary_only ? 1 : 1 + TURN_FREE_AFTER;
+    for (long i = 0; i < n; ++i)
+        list.push_back(i % cycle == 0 ? COMMANDS[(i / cycle) % COMMAND_COUNT] : TURN_FREE);
+    return list;
+}
+
+// How many of the commands show a last screen that differs from the one
+// before (the same command twice running shows the same).
+long screens_changed(const std::vector<std::string>& list)
+{
+    long n = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        n += i == 0 || list[i] != list[i - 1];
+    return n;
+}
 
 std::string scratch_home()
 {
@@ -60,27 +93,28 @@ void remove_tree(const std::string& dir)
         std::fprintf(stderr, "cannot remove %s\n", dir.c_str());
 }
 
-std::string command_file(const std::string& home, long n)
+std::string command_file(const std::string& home, const std::vector<std::string>& list)
 {
     const std::string file = home + "/commands.txt";
     std::ofstream out(file);
     out << "Kvp: 7\n";
-    for (long i = 0; i < n; ++i)
-        out << "REPLY: " << COMMANDS[i % (sizeof COMMANDS / sizeof *COMMANDS)] << '\n';
+    for (const std::string& command : list)
+        out << "REPLY: " << command << '\n';
     return file;
 }
 
-// Runs the program on a command file of n commands in home; its cost.
-Cost run(const std::string& home, long n)
+// Runs the program on a command file in home; its cost.
+Cost run(const std::string& home, const std::vector<std::string>& list)
 {
-    const std::string file = command_file(home, n);
+    const std::string file = command_file(home, list);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(home.c_str()) != 0)
             _exit(90);
         setenv("HOMEPATH", home.c_str(), 1);
-        const int null_in = open("/dev/null", O_RDONLY), null_out = open(getenv("BENCH_OUT") ? getenv("BENCH_OUT") : "/dev/null", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const char* out = getenv("BENCH_OUT") ? getenv("BENCH_OUT") : "/dev/null";
+        const int null_in = open("/dev/null", O_RDONLY), null_out = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(null_in, 0);
         dup2(null_out, 1);
         execl(ZAMROK_BIN, ZAMROK_BIN, "-n", "-p0", "-c", file.c_str(), static_cast<char*>(nullptr));
@@ -91,94 +125,93 @@ Cost run(const std::string& home, long n)
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "the run of %ld commands ended with status %d\n", n, status);
+        std::fprintf(stderr, "the run of %zu commands ended with status %d\n", list.size(), status);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return {std::chrono::duration<double>(end - start).count(), seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
-std::string read_all(const std::string& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The same automatic save, written n times the plainest way: each file to a
-// temporary name and renamed. Seconds a copy.
-double io_floor(const std::string& game_dir, long n)
-{
-    // The history is kept in two files that take turns; the longer one is
-    // the history as the run left it.
-    std::string history = read_all(game_dir + "/_zamrok.zah");
-    const std::string spare = read_all(game_dir + "/_zamrok.zah.new");
-    if (spare.size() > history.size())
-        history = spare;
-    const std::vector<std::pair<std::string, std::string>> files = {
-        {game_dir + "/floor.zam", read_all(game_dir + "/_zamrok.zam")},
-        {game_dir + "/floor.zah", history},
-        {game_dir + "/floor.zal", read_all(game_dir + "/_zamrok.zal")}};
-    const auto start = std::chrono::steady_clock::now();
-    for (long i = 0; i < n; ++i)
-        for (const auto& [name, bytes] : files) {
-            const std::string temp = name + ".new";
-            std::FILE* f = std::fopen(temp.c_str(), "wb");
-            if (!f)
-                continue;
-            std::fwrite(bytes.data(), 1, bytes.size(), f);
-            std::fclose(f);
-            std::rename(temp.c_str(), name.c_str());
-        }
-    const auto end = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(end - start).count() / static_cast<double>(n);
-}
-
 double ms(double seconds) { return seconds * 1e3; }
+
+// Each measurement is taken this many times and the median kept, as a busy
+// machine makes single runs vary.
+constexpr int REPEATS = 3;
+
+// The median of each part of some costs.
+Cost median(std::vector<Cost> costs)
+{
+    auto middle = [&costs](double Cost::*part) {
+        std::vector<double> values;
+        for (const Cost& c : costs)
+            values.push_back(c.*part);
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return {middle(&Cost::wall), middle(&Cost::user), middle(&Cost::sys)};
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::vector<long> counts;
+    bool ordinary_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--check-lookup" || arg == "--check-lookup-all")
             return check_lookup(arg == "--check-lookup-all");
-        counts.push_back(std::atol(argv[i]));
+        if (arg == "--ordinary")
+            ordinary_only = true;
+        else
+            counts.push_back(std::atol(argv[i]));
     }
     if (counts.empty())
-        counts = {1000, 3000, 7000};
+        counts = ordinary_only ? std::vector<long>{1000, 3000, 7000} : std::vector<long>{1000, 10000, 20000};
     std::sort(counts.begin(), counts.end());
 
     // Start-up and out again with no command: the median of 21 runs.
     std::vector<double> starts;
     for (int i = 0; i < 21; ++i) {
         const std::string home = scratch_home();
-        starts.push_back(run(home, 0).wall);
+        starts.push_back(run(home, {}).wall);
         remove_tree(home);
     }
     std::sort(starts.begin(), starts.end());
-    const std::string home0 = scratch_home();
-    const Cost base = run(home0, 0);
-    remove_tree(home0);
+    std::vector<Cost> bases;
+    for (int r = 0; r < REPEATS; ++r) {
+        const std::string home = scratch_home();
+        bases.push_back(run(home, {}));
+        remove_tree(home);
+    }
+    const Cost base = median(bases);
 
-    std::printf("%8s %12s %12s %12s %12s %10s\n", "commands", "wall ms/cmd", "CPU ms/cmd", "user ms/cmd",
-                "I/O floor ms", "wall/floor");
+    std::printf("%s, ms per command\n", ordinary_only ? "ordinary commands" : "each ordinary command and two SCOREs");
+    std::printf("%8s %8s %8s %8s | %10s %9s %8s | %11s %11s\n", "commands", "wall", "CPU", "user", "floor wall",
+                "floor CPU", "own CPU", "copies wall", "wall/copies");
     Cost previous = base;
     long previous_n = 0;
     double first_wall = 0, first_cpu = 0, last_wall = 0, last_cpu = 0;
     for (long n : counts) {
-        const std::string home = scratch_home();
-        const Cost c = run(home, n);
-        const double floor = io_floor(home + "/qlore/zamrok", n);
-        remove_tree(home);
+        const std::vector<std::string> list = commands(n, ordinary_only);
+        const long sample = std::min(n, COPIES_SAMPLE);
+        std::vector<Cost> runs, floors, copies;
+        for (int r = 0; r < REPEATS; ++r) {
+            const std::string home = scratch_home();
+            runs.push_back(run(home, list));
+            const SaveFiles files = files_left(home + "/qlore/zamrok");
+            floors.push_back(writes_floor(home, files, n, screens_changed(list)));
+            copies.push_back(copies_floor(home, files, sample));
+            remove_tree(home);
+        }
+        const Cost c = median(runs), floor = median(floors), copy = median(copies);
         const double per = static_cast<double>(n);
-        const double wall = (c.wall - base.wall) / per, cpu = (c.user + c.sys - base.user - base.sys) / per;
-        std::printf("%8ld %12.4f %12.4f %12.4f %12.4f %10.2f\n", n, ms(wall), ms(cpu), ms((c.user - base.user) / per),
-                    ms(floor), wall / floor);
+        const double wall = (c.wall - base.wall) / per, cpu = (c.cpu() - base.cpu()) / per;
+        const double copy_wall = copy.wall / static_cast<double>(sample);
+        std::printf("%8ld %8.4f %8.4f %8.4f | %10.4f %9.4f %8.4f | %11.4f %11.2f\n", n, ms(wall), ms(cpu),
+                    ms((c.user - base.user) / per), ms(floor.wall / per), ms(floor.cpu() / per),
+                    ms(cpu - floor.cpu() / per), ms(copy_wall), wall / copy_wall);
         // The commands between this run's length and the last one's.
         const double span = static_cast<double>(n - previous_n);
-        const double span_wall = (c.wall - previous.wall) / span, span_cpu = (c.user + c.sys - previous.user - previous.sys) / span;
+        const double span_wall = (c.wall - previous.wall) / span, span_cpu = (c.cpu() - previous.cpu()) / span;
         if (previous_n == 0) {
             first_wall = span_wall;
             first_cpu = span_cpu;
