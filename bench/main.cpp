@@ -185,8 +185,8 @@ int main(int argc, char** argv)
     const Cost base = median(bases);
 
     std::printf("%s, ms per command\n", ordinary_only ? "ordinary commands" : "each ordinary command and two SCOREs");
-    std::printf("%8s %8s %8s %8s | %10s %9s %8s | %11s %11s\n", "commands", "wall", "CPU", "user", "floor wall",
-                "floor CPU", "own CPU", "copies wall", "wall/copies");
+    std::printf("%8s %8s %8s %8s | %10s %9s %8s %10s | %11s %11s\n", "commands", "wall", "CPU", "user",
+                "floor wall", "floor CPU", "own CPU", "wall/floor", "copies wall", "wall/copies");
     Cost previous = base;
     long previous_n = 0;
     double first_wall = 0, first_cpu = 0, last_wall = 0, last_cpu = 0;
@@ -206,9 +206,9 @@ int main(int argc, char** argv)
         const double per = static_cast<double>(n);
         const double wall = (c.wall - base.wall) / per, cpu = (c.cpu() - base.cpu()) / per;
         const double copy_wall = copy.wall / static_cast<double>(sample);
-        std::printf("%8ld %8.4f %8.4f %8.4f | %10.4f %9.4f %8.4f | %11.4f %11.2f\n", n, ms(wall), ms(cpu),
+        std::printf("%8ld %8.4f %8.4f %8.4f | %10.4f %9.4f %8.4f %10.2f | %11.4f %11.2f\n", n, ms(wall), ms(cpu),
                     ms((c.user - base.user) / per), ms(floor.wall / per), ms(floor.cpu() / per),
-                    ms(cpu - floor.cpu() / per), ms(copy_wall), wall / copy_wall);
+                    ms(cpu - floor.cpu() / per), wall / (floor.wall / per), ms(copy_wall), wall / copy_wall);
         // The commands between this run's length and the last one's.
         const double span = static_cast<double>(n - previous_n);
         const double span_wall = (c.wall - previous.wall) / span, span_cpu = (c.cpu() - previous.cpu()) / span;
