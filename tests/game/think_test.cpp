@@ -239,8 +239,11 @@ class ThinkTurnTest : public VerbTurnTest {};
 TEST_F(ThinkTurnTest, ATypedThinkReachesTheHints)
 {
     let_ref(HERE, RIVER_STAIR);
-    input_lines({"ponder"});
-    read_and_dispatch();
+    bitmod(FLAG_SET, RIVER_STAIR, VISITED);
+    input_lines({"ponder", "consider commands"});
+    whole_turn();
     EXPECT_TRUE(said(GULF_HINT));
-    EXPECT_TRUE(ended());
+    whole_turn();
+    EXPECT_TRUE(said(HELP_HINTS));
+    EXPECT_FALSE(said(GULF_HINT));
 }
