@@ -76,7 +76,7 @@ const Case CASES[] = {
     {UNDERCROFT_11, [] { put_at(CIRCLET, UNDERCROFT_11, 5); }, 0, NOTHING_COMES_TO_MIND, 0},
     // 9: company; before the gulf's hint, after the circlet's.
     {UNDERCROFT_11, [] { put_at(BAND, UNDERCROFT_11, 2); }, 0, NO_TIME_TO_THINK, 0},
-    {UNDERCROFT_11, [] { put_at(SHADE, CARRIED, 0); }, 0, NO_TIME_TO_THINK, 0},
+    {UNDERCROFT_11, [] { put_at(SHADE, UNDERCROFT_11, 0); }, 0, NO_TIME_TO_THINK, 0},
     {UNDERCROFT_11, [] { set_state(STALKER, 1); }, 0, NO_TIME_TO_THINK, 0},
     {RIVER_STAIR, [] { set_state(STALKER, 1); }, 0, GULF_HINT, 0},
     {UNDERCROFT_11, [] {
