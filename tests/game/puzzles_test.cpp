@@ -1,9 +1,10 @@
-// The further puzzle verbs: WAIT, CALL, DAUB, PLAN, CAMP, SIT, LAND and
-// CHALK, by the cases that decide them.
+// The puzzle verbs: WAIT, CALL, DAUB, PLAN, CAMP, SIT, LAND and CHALK, and
+// STUDY, KICK, RIDE and POLISH, by the cases that decide them.
 #include "verb_test.h"
 
 #include <cstring>
 
+#include "draws.h"
 #include "parser.h"
 
 
@@ -63,6 +64,49 @@ TEST_F(PuzzleTest, WaitWithASecondWordDropsTheRestOfTheLine)
     EXPECT_EQ(said_refnos(), (std::vector<int>{DARKLING_NOT_HERE}));
 }
 
+// Waiting in the dark: the farther off the darkling, the likelier that
+// nothing comes, or that it is only heard; one place away it always comes.
+TEST_F(PuzzleTest, WaitingForTheDarklingByItsDistance)
+{
+    const struct {
+        int away; // places between the darkling's number and HERE's
+        int first, second;
+        int said;
+    } cases[] = {
+        {3, 5, 99, DARKLING_NOT_HERE}, // chances 6 and 12
+        {3, 6, 11, DARKLING_HEARD},
+        {3, 6, 12, DARKLING_HIDES},
+        {1, 0, 0, DARKLING_HIDES},     // chances 0 and 0
+    };
+    for (const auto& c : cases) {
+        playing_at(270);
+        for (int flag : {LIT, NO_BAND, CALM})
+            bitmod(FLAG_CLEAR, 270, flag);
+        put(DARKLING, 270 + c.away);
+        rseed = seed_giving({{100, c.first}, {100, c.second}});
+        verb(WAIT);
+        EXPECT_EQ(said_refnos(), (std::vector<int>{c.said})) << c.away << " " << c.first;
+        EXPECT_TRUE(ended());
+    }
+}
+
+TEST_F(PuzzleTest, RidingTheHermitEndsTheGameExceptInTheFinalStage)
+{
+    put(HERMIT, START_PLACE);
+    verb(RIDE, HERMIT);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{HERMIT_RIDDEN, BLANK_LINE}));
+    EXPECT_EQ(saids[0].variant, 1); // the Waymeet is a calm place
+    EXPECT_TRUE(quitting);
+    quitting = 0;
+
+    value[PHASE] = PH_FINAL;
+    put(HERMIT, START_PLACE);
+    verb(RIDE);
+    EXPECT_EQ(value[PHASE], PH_PROLOGUE_AGAIN);
+    EXPECT_EQ(value[HERE], PROLOGUE_PLACE);
+    EXPECT_FALSE(quitting);
+}
+
 TEST_F(PuzzleTest, CallInTheFinalStageBringsTheHermit)
 {
     verb(CALL_WORD);
@@ -82,6 +126,25 @@ TEST_F(PuzzleTest, CallInTheFinalStageBringsTheHermit)
 
     verb(CALL_WORD);
     EXPECT_EQ(said_refnos(), (std::vector<int>{ROPE_GONE_FOR_GOOD}));
+}
+
+TEST_F(PuzzleTest, PlanNeedsLightAndSeesTheSphereBelow)
+{
+    verb(PLAN, LETTER);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{CANT_DO_THAT_WITH_IT}));
+
+    playing_at(CHUTES_12);
+    put(SPHERE, TROUGH_ROOM);
+    bitmod(FLAG_CLEAR, STATUS, LIGHT);
+    verb(PLAN);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{TOO_DARK_TO_PLAN}));
+    bitmod(FLAG_SET, STATUS, LIGHT);
+    verb(PLAN, SPHERE);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SPHERE_BELOW}));
+
+    put(SPHERE, LIMBO);
+    verb(PLAN);
+    EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_PLAN}));
 }
 
 TEST_F(PuzzleTest, CampAsksOutsideTheCalmPlaces)
