@@ -265,3 +265,58 @@ TEST(AutomaticSave, AWriterStoppedAtAnyStepLeavesAMatchingPair)
         EXPECT_GT(new_pairs, 0);
     }
 }
+
+namespace {
+
+// In a child: three screens written in turn, the last stopped at step stop.
+// 7 when it was stopped, 0 when the write ran to its end.
+int write_screens_and_stop(const std::string& dir, const std::vector<std::string>& screens, int stop)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(99);
+        autosave_begin();
+        for (std::size_t i = 0; i + 1 < screens.size(); ++i)
+            write_last_screen(screens[i].c_str());
+        stop_at = stop;
+        steps = 0;
+        save_step_hook = stop_here;
+        write_last_screen(screens.back().c_str());
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(AutomaticSave, ALastScreenStoppedAtAnyStepIsTheOldOneOrTheNewOne)
+{
+    const std::string longer = "You stand at the edge of the moor, where the heather gives way to stone.\n";
+    const std::string shorter = "Nothing stirs.\n";
+    // A shorter screen over a longer one, and the other way round; the
+    // first screen makes the file, the second its spare.
+    const std::vector<std::vector<std::string>> cases = {{shorter, longer, shorter}, {longer, shorter, longer}};
+    for (const auto& screens : cases) {
+        const std::string& old_screen = screens[screens.size() - 2];
+        const std::string& new_screen = screens.back();
+        int olds = 0, news = 0;
+        for (int stop = 1;; ++stop) {
+            const std::string dir = make_temp_dir();
+            const int status = write_screens_and_stop(dir, screens, stop);
+            ASSERT_TRUE(status == 7 || status == 0) << status;
+            const std::string left = read_file(dir + "/" + LAST_SCREEN_NAME);
+            EXPECT_TRUE(left == old_screen || left == new_screen) << "stopped at step " << stop << ": " << left;
+            olds += left == old_screen;
+            news += left == new_screen;
+            EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+            if (status == 0)
+                break;
+        }
+        EXPECT_GT(olds, 1) << "the steps before the new screen is in place";
+        EXPECT_GT(news, 0);
+    }
+}
