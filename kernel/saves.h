@@ -21,7 +21,9 @@ constexpr std::size_t SAVE_FILE_SIZE = 19051;
 // line and the layout header.
 constexpr std::size_t SAVE_CHECKSUM_AT = 49;
 constexpr const char* LAST_SCREEN_NAME = "_zamrok.zal";
-// The temporary file beside the file being written.
+// The temporary file beside the file being written; during play, the spare
+// beside the automatic save's game and last screen, which holds the one
+// before (see swapped_file.h).
 constexpr const char* TEMP_SUFFIX = ".new";
 
 // Result codes of saving.
@@ -73,7 +75,7 @@ bool read_whole(const std::string& file, std::size_t limit, std::vector<unsigned
 // can end the writer there and see what a kill at that moment leaves.
 extern void (*save_step_hook)(int step);
 constexpr int SAVE_STEP_HALF_WRITTEN = 1;     // half of a file's bytes written
-constexpr int SAVE_STEP_BEFORE_RENAME = 2;    // a whole temporary file, not yet renamed
+constexpr int SAVE_STEP_BEFORE_RENAME = 2;    // a whole temporary file or spare, not yet renamed
 constexpr int SAVE_STEP_HISTORY_WRITTEN = 3;  // the new history complete, the game not yet
 constexpr int SAVE_STEP_GAME_IN_PLACE = 4;    // the new game under its name
 constexpr int SAVE_STEP_HISTORY_PART = 5;     // a history updated in place, part of it
