@@ -94,7 +94,9 @@ TEST(AutomaticSave, AGameKilledDuringPlayResumesWithItsLastScreen)
     close(in[0]);
     ASSERT_EQ(write(in[1], "look\nlook\n", 10), 10);
     bool waiting = false;
-    for (int i = 0; i < 1000 && !waiting; ++i) {
+    // A minute at most: on a machine busy with a parallel build a child can
+    // take seconds to reach its prompts.
+    for (int i = 0; i < 6000 && !waiting; ++i) {
         waiting = read_file(last_screen).find("Turn 3 is yours.") != std::string::npos;
         if (!waiting)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
