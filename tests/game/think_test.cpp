@@ -86,6 +86,9 @@ const Case CASES[] = {
      0, CIRCLET_HINT, 0},
     // 10, 11: the newt lying here (not carried), the sword at hand, named.
     {UNDERCROFT_11, [] { put_at(NEWT, UNDERCROFT_11, 0); }, 0, MORE_THAN_IT_LOOKS, 0},
+    // The newt set down in its cage lies here too (its state selects, but
+    // the hint has one wording, true of the newt caged or free).
+    {UNDERCROFT_11, [] { put_at(NEWT, UNDERCROFT_11, 1); }, 0, MORE_THAN_IT_LOOKS, 1},
     {UNDERCROFT_11, [] { put_at(NEWT, CARRIED, 0); }, 0, NOTHING_COMES_TO_MIND, 0},
     {UNDERCROFT_11, [] { put_at(SWORD, CARRIED, 0); }, 0, MORE_THAN_IT_LOOKS, 0},
     // 12: the ways toward the River Stair, before and after it was seen.
