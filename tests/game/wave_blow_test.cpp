@@ -446,6 +446,23 @@ TEST_F(BlowTest, OnlyTheHallsPastTheEntranceRaiseTheBand)
     EXPECT_EQ(value[CRUSHED_BY_PENDULUM], 2);
 }
 
+// The halls are calm from the start of a game and nothing makes them
+// otherwise, so in play the horn blown there is lost before the halls can
+// raise the band: its reply must read right in the Hoard itself.
+TEST_F(BlowTest, InTheHallsAsTheGameLeavesThemTheCallIsLost)
+{
+    for (int place : {MURKLING_HALLS_2, HOARD_GATE, HOARD, MURKLING_HALLS_11}) {
+        playing_at(place);
+        ASSERT_TRUE(bitest(place, CALM)) << place;
+        value[BAND_SIZE] = 3;
+        verb(BLOW, WAR_HORN);
+        EXPECT_EQ(said_refnos(), (std::vector<int>{HORN_CALL_LOST})) << place;
+        EXPECT_EQ(value[BAND_SIZE], 3) << place;
+        EXPECT_EQ(value[CRUSHED_BY_PENDULUM], 0) << place;
+        EXPECT_EQ(location[BAND], OFFSTAGE) << place;
+    }
+}
+
 TEST_F(BlowTest, WhereTheHornGoesUnanswered)
 {
     value[BAND_SIZE] = 4;
