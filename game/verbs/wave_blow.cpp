@@ -33,7 +33,9 @@ constexpr Span UPLANDS{HENGE, GHOST_CELL};
 // where no murkling follows a horn and the fork's great note never rings.
 constexpr Span BEYOND_THE_HOLD{HENGE, LIMBO};
 // The murklings' halls past their entrance: the deeper in the horn is
-// blown, the more of them it brings.
+// blown, the more of them it brings. Kept as the game has it, though the
+// halls are calm from the start and stay so, so that in play a call there is
+// lost before it can raise the band.
 constexpr Span HORN_HALLS{MURKLING_HALLS_2, MURKLING_HALLS_11};
 constexpr int MOST_MURKLINGS = 9;
 
