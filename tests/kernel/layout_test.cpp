@@ -135,7 +135,7 @@ TEST_F(LayoutTest, JustificationWidensGapsFromAlternateSides)
     // the long first word of the next.
     std::string line = repeat('p', 16);
     for (int i = 0; i < 9; ++i)
-        line += " " + repeat(static_cast<char>('a' + i), 5);
+        line.append(" ").append(repeat(static_cast<char>('a' + i), 5));
     ASSERT_EQ(line.size(), 70u);
     // Width 78: 8 extra blanks for 9 gaps, on the right first, then the left.
     std::string right = " " + repeat('p', 16), left = " " + repeat('p', 16);
@@ -229,8 +229,8 @@ TEST_F(LayoutTest, AScreenThatEndsWithThePromptIsNotInterrupted)
     answer("q\n");
     std::string lines, expected;
     for (int i = 1; i <= 24; ++i) {
-        lines += "L" + std::to_string(i) + "\n";
-        expected += " L" + std::to_string(i) + "\n";
+        lines.append("L").append(std::to_string(i)).append("\n");
+        expected.append(" L").append(std::to_string(i)).append("\n");
     }
     EXPECT_EQ(shown(lines), expected + " ? ");
 }
