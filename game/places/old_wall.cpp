@@ -51,7 +51,7 @@ int needle_holds_back()
         return say_end(NO_MOON_BY_DAY);
     }
     if (anyof(SUN, -1))
-        return say_end_keep(NO_RUNESTONE_HERE, SUN);
+        return say_end_keep(NO_SUCH_THING_HERE, SUN);
     mark_scenery();
     return 0;
 }
@@ -146,7 +146,7 @@ int p816()
         CALL(p817(ref(NEEDLE_POINTS_THE_WAY), num(0)));
         if (looking())
             return say_end_naming(BELLWEED_TOWERS, THRONE);
-        return say_end(SHORE_WEED);
+        return say_end(NOTHING_MORE_FROM_HERE);
     }
 
     // Look.

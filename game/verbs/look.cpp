@@ -416,7 +416,7 @@ int p289()
     if (here_within_any(GRASSY))
         return say_end_keep(STAYS_WHERE_IT_IS, GRASS);
     if (here_within_any(WEEDY_SHORE))
-        return say_end(SHORE_WEED);
+        return say_end(NOTHING_MORE_FROM_HERE);
     if (here() == BELLWEED_SHAFT)
         return say_end_naming(GREAT_BELLWEED_LOOKS, GREAT_BELLWEED);
     return 0;

@@ -46,7 +46,7 @@ int p701()
             CALL(call_handler(LOOK));
         }
         if (here() == FLASK_ROOM)
-            return say_end_naming(NO_RUNESTONE_HERE, ARG2);
+            return say_end_naming(NO_SUCH_THING_HERE, ARG2);
     }
     if (all_of({anyof(RUBBLE, -1), here() == ARCHIVE}))
         return say_end(RUBBLE_WRITING);
