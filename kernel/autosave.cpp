@@ -97,6 +97,10 @@ void close_history(int k)
 // synced length on and the trailer, then the length. 0, or why it failed.
 int update_history(int k, int32_t checksum)
 {
+    // A history deleted or replaced since would be brought up to date where
+    // no restore finds it.
+    if (history_fd[k] >= 0 && !still_named(history_fd[k], history_file(k)))
+        close_history(k);
     if (history_fd[k] < 0) {
         history_fd[k] = open(history_file(k).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         struct stat st;

@@ -54,6 +54,13 @@ int write_at(int fd, const unsigned char* data, std::size_t len, off_t at)
     return 0;
 }
 
+bool still_named(int fd, const std::string& file)
+{
+    struct stat held, named;
+    return fstat(fd, &held) == 0 && lstat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 void SwappedFile::forget()
 {
     for (int* fd : {&file_, &spare_})
@@ -72,6 +79,11 @@ int SwappedFile::write(const std::string& file, const unsigned char* data, std::
     if (!can_trade_)
         return write_file_atomic(file, data, len);
     const std::string spare_name = file + TEMP_SUFFIX;
+    // Trading names with a spare that is no longer ours would put whatever
+    // now lies under its name (another file, a directory, a link) in the
+    // game's place.
+    if ((file_ >= 0 && !still_named(file_, file)) || (spare_ >= 0 && !still_named(spare_, spare_name)))
+        forget();
     int error = spare_ < 0 ? open_plain(spare_name, true, spare_, spare_size_) : 0;
     if (error != 0)
         return error;

@@ -21,6 +21,10 @@
 // Writes len bytes of data at offset at of the open file fd, however many
 // calls that takes: 0, or the errno of why it could not.
 int write_at(int fd, const unsigned char* data, std::size_t len, off_t at);
+// True when the open file fd is still the file under the name file, itself
+// and not a link to it: a file held open from one write to the next may have
+// been deleted or replaced since, and writing it would then miss the name.
+bool still_named(int fd, const std::string& file);
 
 class SwappedFile {
 public:

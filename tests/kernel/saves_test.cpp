@@ -728,3 +728,126 @@ TEST_F(SavesTest, AFailedAutomaticSaveIsToldOnceWithItsReason)
         EXPECT_NE(file_bytes("_zamrok.zam"), kept);
     }
 }
+
+namespace {
+
+void replace_by_copy(const char* name)
+{
+    write_file("copy", read_file(name));
+    ASSERT_EQ(std::rename("copy", name), 0);
+}
+
+// The spares as a test may have left them: files, links or directories.
+void remove_spares()
+{
+    for (const char* spare : {"_zamrok.zam.new", "_zamrok.zal.new"})
+        if (std::remove(spare) != 0)
+            rmdir(spare);
+}
+
+} // namespace
+
+TEST_F(SavesTest, FilesChangedUnderTheAutomaticSaveNeverTakeItsPlace)
+{
+    // Between two prompts something else changes the game directory while
+    // the automatic save holds its files open.
+    struct Change {
+        const char* what;
+        void (*make)();
+    };
+    const Change changes[] = {
+        {"the game's spare deleted", [] { std::remove("_zamrok.zam.new"); }},
+        {"the game's spare a directory",
+         [] {
+             std::remove("_zamrok.zam.new");
+             ASSERT_EQ(mkdir("_zamrok.zam.new", 0700), 0);
+         }},
+        {"the game's spare a link",
+         [] {
+             std::remove("_zamrok.zam.new");
+             ASSERT_EQ(symlink("outside", "_zamrok.zam.new"), 0);
+         }},
+        {"the game's spare another file",
+         [] {
+             std::remove("_zamrok.zam.new");
+             write_file("_zamrok.zam.new", "not a game");
+         }},
+        {"the game replaced by a copy", [] { replace_by_copy("_zamrok.zam"); }},
+        {"the last screen's spare a directory",
+         [] {
+             std::remove("_zamrok.zal.new");
+             ASSERT_EQ(mkdir("_zamrok.zal.new", 0700), 0);
+         }},
+        {"the histories replaced by copies",
+         [] {
+             replace_by_copy("_zamrok.zah");
+             replace_by_copy("_zamrok.zah.new");
+         }},
+        {"the histories deleted",
+         [] {
+             std::remove("_zamrok.zah");
+             std::remove("_zamrok.zah.new");
+         }},
+    };
+    // Each change in a run of its own; a failed check ends only its run.
+    auto run = [this](const Change& change) {
+        zap_dump();
+        remove_spares();
+        undo_release();
+        autosave_begin();
+        write_file("outside", "someone else's");
+        play([] {});
+        // Both files of each pair in use and held open.
+        int kept_counter = 0;
+        for (int turn = 1; turn <= 3; ++turn) {
+            play([turn] { value[COUNTER] = turn; });
+            autosave_turn(("Turn " + std::to_string(turn) + ".\n").c_str());
+            ASSERT_EQ(value[0], SAVE_OK);
+            kept_counter = turn;
+        }
+        change.make();
+        for (int turn = 4; turn <= 5; ++turn) {
+            SCOPED_TRACE(turn);
+            play([turn] { value[COUNTER] = turn; });
+            autosave_turn(("Turn " + std::to_string(turn) + ".\n").c_str());
+            if (value[0] == SAVE_OK)
+                kept_counter = turn;
+            // What a kill now would leave: the game kept last, a history that
+            // fits it, a whole last screen, and nobody else's file touched.
+            struct stat st;
+            ASSERT_EQ(lstat("_zamrok.zam", &st), 0);
+            ASSERT_TRUE(S_ISREG(st.st_mode));
+            const Bytes game = file_bytes("_zamrok.zam");
+            ASSERT_EQ(game.size(), SAVE_FILE_SIZE);
+            EXPECT_EQ(get32(game, IMAGE_AT + COUNTER * 4), kept_counter);
+            std::vector<unsigned char> data;
+            std::size_t len, pos;
+            EXPECT_TRUE(history_fits("_zamrok.zah", get32(game, 49), data, len, pos) ||
+                        history_fits("_zamrok.zah.new", get32(game, 49), data, len, pos));
+            ASSERT_EQ(lstat(LAST_SCREEN_NAME, &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(read_file("outside"), "someone else's");
+        }
+        pending_output();
+
+        // Killed here: the last game kept comes back with its history.
+        autosave_files_changed();
+        undo_release();
+        clear_world();
+        value[0] = 0;
+        special(SP_AUTORESTORE, &value[0]);
+        ASSERT_EQ(value[0], AUTORESTORED);
+        EXPECT_EQ(value[COUNTER], kept_counter);
+        EXPECT_GE(history_taken, 0);
+        command(UNDO);
+        undo();
+        EXPECT_EQ(value[COUNTER], kept_counter - 1);
+        const std::string screen = read_file(LAST_SCREEN_NAME);
+        EXPECT_TRUE(screen == "Turn 3.\n" || screen == "Turn 4.\n" || screen == "Turn 5.\n") << screen;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        run(change);
+    }
+    remove_spares();
+}
