@@ -502,6 +502,12 @@ int restore_game(const std::string& file)
         std::fclose(f);
         return result;
     };
+    // Whatever fails from here on, the game's restore can take the attempt
+    // back to the game being played: the world and its history are kept
+    // before the file's first byte is judged.
+    if (memstore(SNAPSHOT_STORE_TEMP) != 0)
+        return fail(RESTORE_NO_FILE);
+    history_keep();
     if (!check_version(f))
         return fail(RESTORE_WRONG_VERSION);
     unsigned char raw[HEADER_COUNT * 4];
@@ -514,9 +520,6 @@ int restore_game(const std::string& file)
         return fail(RESTORE_DAMAGED);
     bool own_layout = std::equal(header, header + HEADER_COUNT, PROGRAM_LAYOUT);
     Layout l = layout_of(header);
-    if (memstore(SNAPSHOT_STORE_TEMP) != 0)
-        return fail(RESTORE_NO_FILE);
-    history_keep();
     if (!scratch)
         scratch = static_cast<unsigned char*>(std::malloc(IMAGE_SIZE));
     if (!scratch)

@@ -851,3 +851,43 @@ TEST_F(SavesTest, FilesChangedUnderTheAutomaticSaveNeverTakeItsPlace)
     }
     remove_spares();
 }
+
+TEST_F(SavesTest, ARestoreRefusedAtItsFirstBytesIsTakenBackToTheGameBeingPlayed)
+{
+    fill_world(1);
+    play([] {});
+    play([] { value[COUNTER] = 1; });
+    ASSERT_EQ(save("one"), 0);
+    ASSERT_EQ(restore("one"), 0); // an earlier restore, long accepted
+    play([] { value[COUNTER] = 7; });
+    play([] { value[COUNTER] = 8; });
+    const Bytes before(IMAGE, IMAGE + IMAGE_SIZE);
+    const Bytes history(diffs, diffs + dptr);
+    const std::size_t position = edptr;
+
+    int32_t larger[6];
+    std::copy(OWN_LAYOUT, OWN_LAYOUT + 6, larger);
+    larger[5] += 1;
+    const std::string stamp = VERSION_STAMP;
+    const struct {
+        const char* what;
+        Bytes file;
+        int result;
+    } cases[] = {
+        {"another game's file", craft("Quite another game 1.0", OWN_LAYOUT, time4(1000), own_blocks()),
+         RESTORE_WRONG_VERSION},
+        {"a larger layout", craft(stamp, larger, time4(1000), own_blocks()), RESTORE_DAMAGED},
+        {"a header cut short", Bytes(stamp.begin(), stamp.end()), RESTORE_DAMAGED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put_bytes("bad.zam", c.file);
+        EXPECT_EQ(restore("bad"), c.result);
+        // The game's restore takes a failed attempt back.
+        EXPECT_EQ(call(SP_UNDO_RESTORE), 0);
+        EXPECT_TRUE(same_world(before));
+        EXPECT_EQ(value[COUNTER], 8);
+        EXPECT_EQ(Bytes(diffs, diffs + dptr), history);
+        EXPECT_EQ(edptr, position);
+    }
+}
