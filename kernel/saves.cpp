@@ -401,7 +401,11 @@ int check_version(std::FILE* file)
 int write_file_atomic(const std::string& file, const unsigned char* data, std::size_t len)
 {
     const std::string temp = file + TEMP_SUFFIX;
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The temporary name is the game's own: whatever a killed run or anyone
+    // else left there goes, and a link there is never written through into
+    // the file it leads to.
+    unlink(temp.c_str());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno ? errno : EIO;
     // In two halves, so that a test can stop the writer between them.

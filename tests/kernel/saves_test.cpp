@@ -891,3 +891,24 @@ TEST_F(SavesTest, ARestoreRefusedAtItsFirstBytesIsTakenBackToTheGameBeingPlayed)
         EXPECT_EQ(edptr, position);
     }
 }
+
+TEST_F(SavesTest, ASaveNeverWritesThroughALinkLeftAtItsTemporaryName)
+{
+    write_file("outside", "someone else's");
+    ASSERT_EQ(symlink("outside", "linked.zam.new"), 0);
+    ASSERT_EQ(symlink("outside", "linked.zah.new.new"), 0); // the history's
+    fill_world(1);
+    play([] {});
+    play([] { value[COUNTER] = 1; });
+    EXPECT_EQ(save("linked"), SAVE_OK);
+    EXPECT_TRUE(read_file("outside") == "someone else's") << "the linked file was written";
+    struct stat st;
+    ASSERT_EQ(lstat("linked.zam", &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    ASSERT_EQ(lstat("linked.zah", &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    play([] { value[COUNTER] = 2; });
+    EXPECT_EQ(restore("linked"), RESTORE_OK);
+    EXPECT_EQ(value[COUNTER], 1);
+    EXPECT_GT(dptr, HISTORY_START);
+}
