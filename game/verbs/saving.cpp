@@ -145,9 +145,8 @@ int p715()
             value[TURNS] -= 1;
         return end_turn();
     }
-    // A failed restore has left the world as it was: the kernel takes the
-    // world's snapshot only after the version and layout checks, so taking
-    // it back here could return an older restore's snapshot instead.
+    // A failed restore has left the world and its history as they were:
+    // there is nothing to take back.
     value[QUESTION] = Q_RESTORE_FAILED;
     return say_end(SAVE_DAMAGED);
 }
