@@ -246,6 +246,15 @@ inline int here_within_any(const Span (&spans)[N])
     return within_any(here(), spans);
 }
 
+// The command names x (either of its words); the player can see; what kind
+// of thing an entity is, false for any that is not an object.
+inline int named(int x) { return anyof(x, -1); }
+inline int looking() { return anyof(LOOK, -1); }
+inline int here_flag(int flag) { return bitest(evar(HERE), flag); }
+inline int light() { return bitest(STATUS, LIGHT); }
+inline int is_creature(int x) { return is_object(x) ? bitest(x, CREATURE) : 0; }
+inline int wearable(int x) { return is_object(x) ? bitest(x, WEARABLE) : 0; }
+
 // The command's words: how many, and the travel gate (GO, or one word).
 inline int words() { return value[STATUS]; }
 inline int one_word() { return value[STATUS] == 1; }

@@ -92,9 +92,6 @@ struct Words {
 // The command holds one of the words (ARG1 or ARG2 is one of them).
 inline int holds(const Words& words) { return anyof_list(words.w, words.size()); }
 
-// LOOK is one of the command's words: the look block's test.
-inline int looking() { return anyof(LOOK, -1); }
-
 // The travel gate with words of its own: one of them typed, or one word.
 inline int gate_with(const Words& words) { return any_of({holds(words), one_word()}); }
 

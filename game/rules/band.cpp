@@ -8,8 +8,6 @@
 
 namespace {
 
-int light() { return bitest(STATUS, LIGHT); }
-
 // The murklings carry off only what can be carried and lies in their hoard.
 int in_hoard(int o) { return isat(o, 1, PORTABLE, HOARD); }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-int light() { return bitest(STATUS, LIGHT); }
-
 // The capture: everything carried falls but the lantern, the jug while the
 // bellweed is small, and what is worn. The dried meat does not count, and
 // buys the player a landing elsewhere.

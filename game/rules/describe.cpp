@@ -31,7 +31,6 @@ constexpr int SHIFTING_LIKE[] = {587, 588, 589, 605};
 // The places in sight of the needle.
 constexpr int NEEDLE_IN_SIGHT[] = {592, 593};
 
-int is_look() { return anyof(LOOK, -1); }
 
 } // namespace
 
@@ -42,7 +41,7 @@ int p188(Arg mode)
     Frame<1> f{mode};
     if (here() == TRANSIT_PLACE)
         return 0;
-    const int detail = any_of({is_look(), f.val[0] == 1});
+    const int detail = any_of({looking(), f.val[0] == 1});
     say(SAY_VARIABLE | (detail ? SAY_DETAIL : 0), HERE, 0);
     if (all_of({here_within(WHINMOOR), here() != HOLLOW_WAY})) {
         // The place's state goes with HERE's type word, as a reference.
@@ -69,7 +68,7 @@ int p188(Arg mode)
 // The extra lines of the Drift and of a few other places.
 int p796()
 {
-    const int look = is_look();
+    const int look = looking();
     if (!all_of({bitest(STATUS, BRIEF_ALWAYS), !look})) {
         if (all_of({here_within(DRIFT_CELLS), here() != DRIFT})) {
             int q = one_of(here(), FIRST_KIND_CELLS) ? 0 : 1;

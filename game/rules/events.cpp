@@ -50,7 +50,6 @@ constexpr int CIRCLET_LAST_WARNING = 19;
 constexpr int TURN_LIMIT = 7777;
 
 int look_alone() { return all_of({anyof(LOOK, -1), one_word()}); }
-int light() { return bitest(STATUS, LIGHT); }
 int calm_here() { return bitest(here(), CALM); }
 
 int same_hint_region(int place, int entry)

@@ -10,8 +10,6 @@
 
 namespace {
 
-int light() { return bitest(STATUS, LIGHT); }
-
 // Ranges of places.
 constexpr Span MURKLING_HALLS = {467, 479}; // which the pendulum sweeps
 constexpr Span INNER_HALLS = {473, 476};    // where the blade drags things to the hoard

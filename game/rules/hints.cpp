@@ -5,7 +5,6 @@
 
 namespace {
 
-int here_flag(int flag) { return bitest(evar(HERE), flag); }
 int hint_typed() { return anyof(HINT, -1); }
 // HINT typed at a place where no hint was declined: a question that has been
 // answered once is not offered again on demand.

@@ -7,9 +7,6 @@
 
 namespace {
 
-int light() { return bitest(STATUS, LIGHT); }
-int here_flag(int flag) { return bitest(evar(HERE), flag); }
-
 // One term of an ambient message's fit.
 enum Test { NONE, VISITED_, UNVISITED, SEEN_, UNSEEN, MARKED, UNMARKED, AT, NOT_AT, NOT_HINTABLE, NOT_TREASURE, NOT_HERE };
 struct Term {

@@ -5,9 +5,6 @@
 
 namespace {
 
-int named(int x) { return anyof(x, -1); }
-int is_creature(int x) { return is_object(x) ? bitest(x, CREATURE) : 0; }
-
 // Creatures that an attack only makes answer.
 struct AttackReply {
     int creature;

@@ -7,8 +7,6 @@
 
 namespace {
 
-int named(int x) { return anyof(x, -1); }
-int is_creature(int x) { return is_object(x) ? bitest(x, CREATURE) : 0; }
 int in_list(int x, std::initializer_list<int> list)
 {
     int found = 0;

@@ -8,8 +8,6 @@
 
 namespace {
 
-int named(int x) { return anyof(x, -1); }
-
 // The filling pair: the vessel held out, then what went in.
 int filled(int vessel, int variant)
 {

@@ -11,8 +11,6 @@ constexpr int LAMP_IS_ON = 1;
 constexpr int REFILL_FRESH = 1;
 constexpr int REFILL_USED = 3;
 
-int named(int x) { return anyof(x, -1); }
-int wearable(int x) { return is_object(x) ? bitest(x, WEARABLE) : 0; }
 
 // The switch word: the refill, or the lamp turned the other way.
 int p825()

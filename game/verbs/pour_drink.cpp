@@ -8,8 +8,6 @@
 
 namespace {
 
-int named(int x) { return anyof(x, -1); }
-
 int carried_in(int vessel, int state) { return all_of({carried(vessel), value[vessel] == state}); }
 
 // The words that mean the water of a source only where there is one.

@@ -5,8 +5,6 @@
 
 namespace {
 
-int is_creature(int x) { return is_object(x) ? bitest(x, CREATURE) : 0; }
-
 // The words that SAY hands to their own handlers.
 int is_spoken_word(int w) { return any_of({in_range(w, VOROLIN, YSSENDAR), w == ZAMROK, w == NETHRA}); }
 

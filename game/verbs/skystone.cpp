@@ -16,7 +16,6 @@ constexpr int FLIGHT_CONFIRMED = 12;
 // PROGRESS_FLAGS2: the skystone has been laid to rest at the needle.
 constexpr int SKYSTONE_LAID_TO_REST = 1;
 
-int named(int x) { return anyof(x, -1); }
 
 // The skystone's word: it wakes the stone, readies it, or lays it to rest.
 int p47()

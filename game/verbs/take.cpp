@@ -4,10 +4,10 @@
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
+#include "vessels.h"
 
 namespace {
 
-int source_here() { return bitest(value[HERE], LIQUID_SOURCE); }
 int carried_in(int container, int state) { return all_of({carried(container), value[container] == state}); }
 int lying_in(int container, int state) { return all_of({lies_here(container), value[container] == state}); }
 
@@ -55,7 +55,7 @@ int p368()
         return 0;
     if (value[HERE] == BELLWEED_SHAFT)
         return say_end(WATER_OUT_OF_REACH);
-    if (source_here()) {
+    if (at_source()) {
         if (carried(DRINKING_HORN)) {
             value[DRINKING_HORN] = 2;
             return say_end_keep(HORN_FILLED, 0);

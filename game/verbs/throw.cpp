@@ -4,10 +4,9 @@
 #include "clauses.h"
 #include "proc.h"
 #include "procs.h"
+#include "vessels.h"
 
 namespace {
-
-int is_container(int x) { return any_of({x == CONTAINER119, x == CONTAINER123, x == CONTAINER136}); }
 
 // Clause 1: a weapon thrown at a creature, when the player can see.
 int p837()
@@ -138,7 +137,7 @@ int p845()
         CALL(p878());
     }
     // A container that is not carried goes to DROP, which refuses it.
-    if (all_of({carried_object, is_container(object)})) {
+    if (all_of({carried_object, is_vessel(object)})) {
         CALL(spill_container(object));
         return 0;
     }

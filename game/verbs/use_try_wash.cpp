@@ -4,6 +4,7 @@
 #include "procs.h"
 #include "verbs/clauses.h"
 #include "verbs/openable.h"
+#include "verbs/vessels.h"
 
 namespace {
 
@@ -115,7 +116,6 @@ constexpr Span BREW[] = {{DROWNING_POOL, BREWHOUSE_14}};
 // the Mask and Smoke Galleries high on the Long Stair.
 constexpr Span ICY_WATER[] = {{566, STONEFOLD_14}, {MASK_GALLERY, SMOKE_GALLERY}};
 
-int at_source() { return bitest(evar(HERE), LIQUID_SOURCE); }
 int worm_stirred_here() { return all_of({here_within_any(HOLDING_ROOMS), bitest(VAT_WORM, EVENT_MARK2)}); }
 
 // WASH with a thing named: the waterskin, then what the water here does to it.

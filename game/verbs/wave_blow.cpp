@@ -11,9 +11,6 @@
 
 namespace {
 
-int light() { return bitest(STATUS, LIGHT); }
-int named(int x) { return anyof(x, -1); }
-
 // EVENT_FLAGS: the pendulum's warning has been given for this sweep.
 constexpr int PENDULUM_WARNED = 7;
 // PROGRESS_FLAGS2: the fork's great note has rung (INIT may set it, and

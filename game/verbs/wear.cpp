@@ -7,7 +7,6 @@
 namespace {
 
 // Words have no flag for it: only an object can be worn.
-int wearable(int x) { return is_object(x) ? bitest(x, WEARABLE) : 0; }
 
 int p911()
 {

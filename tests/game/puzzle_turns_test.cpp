@@ -1,22 +1,16 @@
 // Whole turns of the opening and puzzle verbs: typed lines read by REPEAT,
 // through the parser, the dispatch and the handlers, as a player plays them.
-#include "harness.h"
-
-#include <cstdio>
+#include "verb_test.h"
 
 namespace {
 
 using Texts = std::vector<int>;
 
-class PuzzleTurnsTest : public GameTest {
+class PuzzleTurnsTest : public VerbTurnTest {
 protected:
     Texts turn()
     {
-        loop = 0;
-        forget();
-        testing::internal::CaptureStdout();
-        run(p2());
-        testing::internal::GetCapturedStdout();
+        whole_turn();
         return said_refnos();
     }
 };
@@ -25,7 +19,6 @@ protected:
 
 TEST_F(PuzzleTurnsTest, OpenAndCloseTheChestAndTheCageThenThinkAndWave)
 {
-    new_game(1);
     playing_at(CHEST_ROOM);
     put(CHEST, CHEST_ROOM);
     put(CAGE, CARRIED);
