@@ -16,17 +16,8 @@ constexpr int WASHED_AWAY[] = {BREWHOUSE_3, BREWHOUSE_5, BREWHOUSE_6};
 // one note deeper.
 constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
 
-template <std::size_t N>
-int here_one_of(const int (&places)[N])
-{
-    int r = 0;
-    for (int p : places)
-        r = r | (value[HERE] == p);
-    return r;
-}
-
 // Dropped where the brew flows, or where the water rises.
-int washed_away_here() { return any_of({here_one_of(WASHED_AWAY), bitest(value[HERE], COUNTDOWN)}); }
+int washed_away_here() { return any_of({one_of(here(), WASHED_AWAY), bitest(value[HERE], COUNTDOWN)}); }
 
 // The rows of clause 1, by the object named.
 int drop_oil()
@@ -198,7 +189,7 @@ int p231()
             }
         } else if (anyof(HAND_BELL, -1)) {
             value[HAND_BELL] = 3;
-            if (here_one_of(BELL_LOWER))
+            if (one_of(here(), BELL_LOWER))
                 value[HAND_BELL] += 1;
         } else {
             if (anyof(NET, -1))

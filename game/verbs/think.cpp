@@ -2,8 +2,6 @@
 // help; otherwise the first row of the table whose test holds gives the
 // hint, so the order of the rows is the rule: the particular places and
 // things first, then the regions, then any quiet place, then anywhere.
-#include <initializer_list>
-
 #include "proc.h"
 #include "procs.h"
 
@@ -25,14 +23,6 @@ constexpr Hint naming(int text, int entity) { return {text, SAY_NAMING, entity, 
 constexpr Hint variant(int text, int v) { return {text, SAY_KEEP_QUALIFIER, v, 0}; }
 constexpr Hint after(int first, int text) { return {text, 0, 0, first}; }
 
-int at(std::initializer_list<int> places)
-{
-    int r = 0;
-    for (int p : places)
-        r = r | (here() == p);
-    return r;
-}
-
 // The regions the rows name.
 constexpr Span DRIFT_REGION{DRIFT_1, DRIFT_BORDER_10}; // the sands and their edge
 constexpr Span RING_ROUND{HENGE, RING_OF_STONES_7};    // the ring but its spring
@@ -46,19 +36,19 @@ constexpr Row ROWS[] = {
     // 1: the bellweed of the pit, too small, or reaching the ledge.
     [] {
         const int s = value[BELLWEED];
-        if (!all_of({at({UNDERCROFT_6, BELLWEED_PIT}), s < 2, any_of({here() == BELLWEED_PIT, s == 1})}))
+        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < 2, any_of({here() == BELLWEED_PIT, s == 1})}))
             return NO_HINT;
         return naming(BELLWEED_HINT, BELLWEED);
     },
     // 2: the same, thought of from the Oil Seep and the way beside it.
     [] {
-        if (!all_of({at({RATTLING_WAYS_LINK, OIL_SEEP}), value[BELLWEED] == 1}))
+        if (!all_of({one_of(here(), {RATTLING_WAYS_LINK, OIL_SEEP}), value[BELLWEED] == 1}))
             return NO_HINT;
         return variant(BELLWEED_HINT, 2);
     },
     // 3: the great bellweed fed once, from the shore.
     [] {
-        if (!all_of({at({MERE_SHORE_2, MERE_SHORE_3, MERE_SHORE_4}), value[GREAT_BELLWEED] == 1}))
+        if (!all_of({one_of(here(), {MERE_SHORE_2, MERE_SHORE_3, MERE_SHORE_4}), value[GREAT_BELLWEED] == 1}))
             return NO_HINT;
         return variant(GREAT_BELLWEED_HINT, 2);
     },
@@ -73,7 +63,7 @@ constexpr Row ROWS[] = {
     // 6: the Last Camp.
     [] { return here() == FINAL_PLACE ? plain(LAST_CAMP_HINT) : NO_HINT; },
     // 7: the places that look across the gulf.
-    [] { return at({RIVER_STAIR, LEDGE, CLIFF_LEDGE, CLIFF_STEP_9}) ? plain(GULF_HINT) : NO_HINT; },
+    [] { return one_of(here(), {RIVER_STAIR, LEDGE, CLIFF_LEDGE, CLIFF_STEP_9}) ? plain(GULF_HINT) : NO_HINT; },
     // 8: the thorn circlet, which thinking tightens (unless this turn's
     // events have tightened it already).
     [] {
@@ -91,18 +81,18 @@ constexpr Row ROWS[] = {
     [] { return near(SWORD) ? naming(MORE_THAN_IT_LOOKS, SWORD) : NO_HINT; },
     // 12: the ways toward the River Stair: nothing yet, then the gulf.
     [] {
-        if (!at({PASSAGE, CROSSWAY, RIVER_CROSSING_8, RIVER_CROSSING_10, CHUTES_13}))
+        if (!one_of(here(), {PASSAGE, CROSSWAY, RIVER_CROSSING_8, RIVER_CROSSING_10, CHUTES_13}))
             return NO_HINT;
         if (!bitest(RIVER_STAIR, VISITED))
             return plain(NOTHING_TO_MAKE_OF_IT);
         return variant(DEEP_WAYS_HINT, here() == RIVER_CROSSING_8 ? 0 : 1);
     },
     // 13
-    [] { return at({BREWHOUSE_20, SCRATCHED_CAVE}) ? plain(NOTHING_TO_MAKE_OF_IT) : NO_HINT; },
+    [] { return one_of(here(), {BREWHOUSE_20, SCRATCHED_CAVE}) ? plain(NOTHING_TO_MAKE_OF_IT) : NO_HINT; },
     // 14: beside the Edge's drops.
-    [] { return at({NARROWS_11, DRIPPING_CAVE}) ? variant(HEIGHTS_HINT, 0) : NO_HINT; },
+    [] { return one_of(here(), {NARROWS_11, DRIPPING_CAVE}) ? variant(HEIGHTS_HINT, 0) : NO_HINT; },
     // 15: the beacon's stair.
-    [] { return at({LONG_STAIR_4, BEACON_STAIR}) ? variant(HEIGHTS_HINT, 1) : NO_HINT; },
+    [] { return one_of(here(), {LONG_STAIR_4, BEACON_STAIR}) ? variant(HEIGHTS_HINT, 1) : NO_HINT; },
     // 16: the Smoke Gallery.
     [] { return here() == SMOKE_GALLERY ? variant(HEIGHTS_HINT, 2) : NO_HINT; },
     // 17: the Rook, who found nothing and means to come back, in the dark.
@@ -131,12 +121,12 @@ constexpr Row ROWS[] = {
     // 23: the ring's spring.
     [] { return here() == RING_OF_STONES_8 ? plain(FOLLOW_THE_STREAM) : NO_HINT; },
     // 24-27: the Salt Pans, by their distance from the crossing.
-    [] { return at({GLARE, SALT_PANS_9}) ? variant(SALT_CROSSING_HINT, 1) : NO_HINT; },
-    [] { return at({SALT_CROSSING_FAR, SALT_CROSSING_NEAR}) ? variant(SALT_CROSSING_HINT, 0) : NO_HINT; },
-    [] { return at({SALT_PANS_3, SALT_PANS_6}) ? variant(SALT_PANS_HINT, 0) : NO_HINT; },
-    [] { return at({SALT_PANS_2, SALT_SPUR}) ? variant(SALT_PANS_HINT, 1) : NO_HINT; },
+    [] { return one_of(here(), {GLARE, SALT_PANS_9}) ? variant(SALT_CROSSING_HINT, 1) : NO_HINT; },
+    [] { return one_of(here(), {SALT_CROSSING_FAR, SALT_CROSSING_NEAR}) ? variant(SALT_CROSSING_HINT, 0) : NO_HINT; },
+    [] { return one_of(here(), {SALT_PANS_3, SALT_PANS_6}) ? variant(SALT_PANS_HINT, 0) : NO_HINT; },
+    [] { return one_of(here(), {SALT_PANS_2, SALT_SPUR}) ? variant(SALT_PANS_HINT, 1) : NO_HINT; },
     // 28: the way into the smoke.
-    [] { return at({STONEFOLD_14, MASK_GALLERY}) ? plain(SMOKE_HINT) : NO_HINT; },
+    [] { return one_of(here(), {STONEFOLD_14, MASK_GALLERY}) ? plain(SMOKE_HINT) : NO_HINT; },
     // 29: the Sky Road.
     [] { return here() == TRANSIT_PLACE ? plain(SKY_ROAD_HINT) : NO_HINT; },
     // 30, 31: the oracle's shrine and the way to it.
@@ -148,7 +138,7 @@ constexpr Row ROWS[] = {
     [] {
         return all_of({here() == WARDENS_HALL, value[WARDEN] < 2}) ? variant(DEEP_WAYS_HINT, 2) : NO_HINT;
     },
-    [] { return at({DEEP_PASSAGE_3, DEEP_PASSAGE_43, WARDENS_HALL}) ? variant(DEEP_WAYS_HINT, 1) : NO_HINT; },
+    [] { return one_of(here(), {DEEP_PASSAGE_3, DEEP_PASSAGE_43, WARDENS_HALL}) ? variant(DEEP_WAYS_HINT, 1) : NO_HINT; },
     // 35: the Weather Cave.
     [] { return here() == WEATHER_CAVE ? naming(WEATHER_CAVE_HINT, WEATHER_CAVE) : NO_HINT; },
     // 36: beside the turning galleries.
