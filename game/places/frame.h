@@ -90,10 +90,10 @@ struct Words {
 };
 
 // The command holds one of the words (ARG1 or ARG2 is one of them).
-inline int holds(const Words& words) { return anyof_list(words.w, words.size()); }
+[[nodiscard]] inline int holds(const Words& words) { return anyof_list(words.w, words.size()); }
 
 // The travel gate with words of its own: one of them typed, or one word.
-inline int gate_with(const Words& words) { return any_of({holds(words), one_word()}); }
+[[nodiscard]] inline int gate_with(const Words& words) { return any_of({holds(words), one_word()}); }
 
 // Lets a verb and a place word pass the gate as a move.
 inline void make_one_word() { value[STATUS] = 1; }
