@@ -172,11 +172,11 @@ int p932()
         });
     if (gate()) {
         CALL(exits({
-            {NARROW_GALLERY, {DIR5, DIR6, DIR7}},
+            {SIDE_GALLERY_5, {DIR5, DIR6, DIR7}},
             {BELL_CELL, {DIR1, DIR2, DIR3}},
         }));
         if (anyof(ONWARD, ALONG, PASSAGE, -1))
-            CALL(p329(ref(BELL_CELL), ref(DIR3), ref(NARROW_GALLERY), ref(DIR7)));
+            CALL(p329(ref(BELL_CELL), ref(DIR3), ref(SIDE_GALLERY_5), ref(DIR7)));
     }
     scenery({ONWARD, ALONG, PASSAGE});
     return 0;
@@ -228,7 +228,7 @@ int p166()
     if (gate())
         CALL(exits({
             {CARVED_GALLERY, {DIR9, STONE_STEPS, DIR3, DOORWAY}},
-            {FORKED_GALLERY, {DIR5, ONWARD, PASSAGE, OUT}},
+            {SIDE_GALLERY_8, {DIR5, ONWARD, PASSAGE, OUT}},
         }));
     scenery({STONE_STEPS, CARVED_GALLERY, DOORWAY, ONWARD, PASSAGE, ALONG});
     return 0;
@@ -244,7 +244,7 @@ int p797()
             reply({WALLS}, CLAW_SCORED_WALLS),
         });
     if (gate()) {
-        CALL(exits({{FORKED_GALLERY, {OUT, DIR5, ONWARD, ALONG, PASSAGE}}}));
+        CALL(exits({{SIDE_GALLERY_8, {OUT, DIR5, ONWARD, ALONG, PASSAGE}}}));
         if (named(HEREABOUTS))
             return say_end(ALREADY_THERE);
     }
@@ -359,10 +359,10 @@ HANDLERS({
     HANDLER(RING_ROOM, p606),
     HANDLER(VAULT, p119),
     HANDLER(RETURN_CELL, p482),
-    HANDLER(NARROW_GALLERY, p934),
+    HANDLER(SIDE_GALLERY_5, p934),
     HANDLER(GALLERY_BEND, p932),
     HANDLER(BELL_CELL, p853),
-    HANDLER(FORKED_GALLERY, p219),
+    HANDLER(SIDE_GALLERY_8, p219),
     HANDLER(STEPS_FOOT, p166),
     HANDLER(SIDE_DEAD_END, p797),
     HANDLER(TRACK_CAVE, p486),
