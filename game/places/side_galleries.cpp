@@ -9,7 +9,7 @@
 namespace {
 
 // The Carved Gallery.
-int p740()
+[[nodiscard]] int p740()
 {
     // Always: a lone READ reads the inscription.
     CALL(p185(ref(INSCRIPTION)));
@@ -43,7 +43,7 @@ int p740()
 }
 
 // The Ring Room: a single way back to the Toad Hall.
-int p606()
+[[nodiscard]] int p606()
 {
     // Look.
     if (looking())
@@ -68,7 +68,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
 
 // The Vault: while the runed door stands open it lets the walker in to the
 // Return Cell and nowhere else; otherwise the way back is open.
-int p119()
+[[nodiscard]] int p119()
 {
     // Rewrite.
     door_is_the_runed_door();
@@ -107,7 +107,7 @@ int p119()
 
 // The Return Cell: out leads back to the place held in RETURN_PLACE, the
 // one the walker came in from.
-int p482()
+[[nodiscard]] int p482()
 {
     // Rewrite: a lone CLOSE closes the runed door.
     door_is_the_runed_door();
@@ -146,7 +146,7 @@ int p482()
 }
 
 // The Narrow Gallery, north of the Toad Hall.
-int p934()
+[[nodiscard]] int p934()
 {
     if (looking())
         return look({as_lone_look({ONWARD, ALONG, PASSAGE})});
@@ -163,7 +163,7 @@ int p934()
 }
 
 // The Gallery Bend.
-int p932()
+[[nodiscard]] int p932()
 {
     if (looking())
         return look({
@@ -183,7 +183,7 @@ int p932()
 }
 
 // The Bell Cell, a dead end.
-int p853()
+[[nodiscard]] int p853()
 {
     if (looking())
         return look({
@@ -198,7 +198,7 @@ int p853()
 }
 
 // The Forked Gallery.
-int p219()
+[[nodiscard]] int p219()
 {
     if (looking())
         return look({reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD)});
@@ -216,7 +216,7 @@ int p219()
 }
 
 // The foot of the steps below the Carved Gallery.
-int p166()
+[[nodiscard]] int p166()
 {
     if (looking())
         return look({
@@ -235,7 +235,7 @@ int p166()
 }
 
 // The Dead End of the side galleries.
-int p797()
+[[nodiscard]] int p797()
 {
     if (looking())
         return look({
@@ -253,7 +253,7 @@ int p797()
 }
 
 // The Track Cave, north of the Moon Cave.
-int p486()
+[[nodiscard]] int p486()
 {
     if (looking())
         return look({
@@ -275,7 +275,7 @@ int p486()
 
 // The Wolf Run: while the gloom-wolf is near, the way on north is death in
 // the dark and refused in the light.
-int p389()
+[[nodiscard]] int p389()
 {
     // Look.
     if (looking())
@@ -308,7 +308,7 @@ int p389()
 }
 
 // The Scratched Cave, the last place before the Warrens.
-int p521()
+[[nodiscard]] int p521()
 {
     // Always: a lone READ reads the graffiti.
     CALL(p185(ref(GRAFFITI)));
