@@ -207,7 +207,7 @@ int p356()
 }
 
 // Where the moonstone lies at home.
-constexpr int MOONSTONE_HOME[] = {281};
+constexpr int MOONSTONE_HOME[] = {MOON_CAVE};
 
 // The last word of the sequence: the moonstone goes home, the hag is
 // released, a placated wyvern is called away.
