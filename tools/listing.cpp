@@ -1,6 +1,7 @@
 // The listing: what exists, by refno.
 #include "listing.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -75,5 +76,12 @@ void print_listing(std::FILE* out, const Source& src, const Database& db)
         }
         }
         std::fprintf(out, "%d\t%s\t%s\t%d\t%s\n", e.refno, class_name(e.cls), kind.c_str(), variants, what.c_str());
+        // Its named states, by number: where each is named, its number, its name.
+        std::vector<StateName> states = e.states;
+        std::stable_sort(states.begin(), states.end(),
+                         [](const StateName& a, const StateName& b) { return a.number < b.number; });
+        for (const StateName& s : states)
+            std::fprintf(out, "%d\tstate\t%s\t%d\t%s\n", e.refno, s.on_variant ? "variant" : "field", s.number,
+                         s.name.c_str());
     }
 }

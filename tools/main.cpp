@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     Problems p;
     const Source src = read_source(dir, p);
     check_names(src, p);
+    check_states(src, p);
     if (!names.empty())
         require_names(src, p);
     const Database db = build_database(src, title, p);

@@ -237,6 +237,25 @@ struct Reader {
             problem("'" + trim(key) + ":' without spellings");
     }
 
+    // 'state N: NAME': names a state that has no variant of its own.
+    void state_field(const std::string& key, const std::string& value)
+    {
+        const auto tok = split_blanks(key);
+        StateName st;
+        if (tok.size() != 2 || !parse_int(tok[1], st.number)) {
+            problem("a state line is 'state N: NAME', with the state's number N");
+            return;
+        }
+        if (!is_name(value)) {
+            problem("state " + tok[1] + " needs an upper-case NAME ('state " + tok[1] + ": " +
+                    (cur->name.empty() ? "THING" : cur->name) + "_...')");
+            return;
+        }
+        st.name = value;
+        st.where = at;
+        cur->states.push_back(st);
+    }
+
     bool field(const std::string& line)
     {
         const auto colon = line.find(':');
@@ -252,7 +271,13 @@ struct Reader {
             }
             return false;
         }
-        if (cur->cls == Class::Text || cur->cls == Class::Variable)
+        if (cur->cls == Class::Text)
+            return false;
+        if (base.rfind("state", 0) == 0 && (base.size() == 5 || base[5] == ' ')) {
+            state_field(base, value);
+            return true;
+        }
+        if (cur->cls == Class::Variable)
             return false;
         if (base == "words") {
             words_field(key, value);
@@ -280,6 +305,29 @@ struct Reader {
     void section_line(const std::string& t)
     {
         const std::string what = trim(t.substr(2));
+        if (is_name(what)) {
+            // '-- NAME': a variant separator that names the state whose variant follows.
+            if (cur->cls == Class::Variable) {
+                problem("a variable's states are named by field lines, 'state N: " + what + "'");
+                return;
+            }
+            if (!prose) {
+                problem("'-- " + what + "' names the state whose variant follows it: it stands between the "
+                        "variants of a text or a section");
+                return;
+            }
+            if (touched)
+                start_variant();
+            touched = true;
+            StateName st;
+            st.number = static_cast<int>(prose->variants.size()) - 1;
+            st.name = what;
+            st.where = at;
+            st.on_variant = true;
+            st.section = static_cast<Section>(prose - cur->prose);
+            cur->states.push_back(st);
+            return;
+        }
         if (what.empty()) {
             if (!prose) {
                 problem("'--' outside a text or section");
@@ -352,6 +400,11 @@ struct Reader {
                 problem("prose outside a section: start one with '-- " +
                         std::string(cur->cls == Class::Object ? "inventory', '-- in room' or '-- detail'"
                                                               : "brief' or '-- long'"));
+            return;
+        }
+        if (cur->cls != Class::Text && t.rfind("state ", 0) == 0 && t.find(':') != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(t[6]))) {
+            problem("a 'state N: NAME' line stands among the entry's fields, before its first section or prose");
             return;
         }
         touched = true;

@@ -51,6 +51,17 @@ struct Prose {
 // Prose sections of an entry, by the table they land in.
 enum Section { OWN_TEXT, BRIEF, LONG, DETAIL, SECTION_COUNT };
 
+// A name given to one state of an entry: on the variant separator before the
+// variant said in that state ('-- NAME'), or by a field line ('state N: NAME')
+// for a state without a variant of its own.
+struct StateName {
+    int number = 0;
+    std::string name;
+    Where where;
+    bool on_variant = false;
+    Section section = OWN_TEXT; // where a variant's name stands
+};
+
 struct Entry {
     Class cls = Class::Text;
     int refno = 0;
@@ -61,11 +72,12 @@ struct Entry {
     std::string own_name;
     std::vector<Spelling> words;
     Prose prose[SECTION_COUNT];
+    std::vector<StateName> states; // in source order
 };
 
 struct Source {
     std::vector<Entry> entries;       // sorted by refno, vocabulary first
-    std::map<std::string, int> names; // NAME -> refno
+    std::map<std::string, int> names; // NAME -> refno (entries only, not states)
 };
 
 // What a refno out of range is told.

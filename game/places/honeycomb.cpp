@@ -86,13 +86,13 @@ int p578()
     // Look.
     if (looking())
         return look({
-            reply_with({DIR10, DESCENT}, SHAFT_BELOW, 0),
+            reply_with({DIR10, DESCENT}, LOOK_DOWN_THE_WAY, 0),
             reply({SLIDE, CHUTE, WALLS}, SLIDE_LOOK),
             reply({FLIGHT}, NO_FLIGHT_HERE),
         });
 
     // Travel: climbing the slide or the chute opens the gate as well.
-    if (any_of({gate(), all_of({anyof(CLIMB, DIR10, -1), anyof(SLIDE, CHUTE, -1)})})) {
+    if (gate_or(all_of({anyof(CLIMB, DIR10, -1), anyof(SLIDE, CHUTE, -1)}))) {
         CALL(exits({
             {NEWT_POOL, {DIR10, CLIMB}},
             {HONEYCOMB_CELL_11, {DIR7}},
@@ -110,7 +110,7 @@ int p578()
     scenery({SLIDE, CHUTE, WALLS, FLIGHT});
 
     // Landing: what is thrown here slides away to the Newt Pool.
-    throw_lands(NEWT_POOL, SLIDES_AWAY);
+    throw_lands(NEWT_POOL, FALLS_AWAY_BELOW);
     return 0;
 }
 
@@ -119,21 +119,20 @@ int p578()
 int p920()
 {
     // Look.
-    if (looking()) {
-        if (named(HALL))
-            make_one_word();
-        return look({reply_naming({GALLERY, ONWARD}, WAY_PETERS_OUT, ARG2)});
-    }
+    if (looking())
+        return look({
+            as_lone_look({HALL}),
+            reply_naming({GALLERY, ONWARD}, WAY_PETERS_OUT, ARG2),
+        });
 
     // Travel.
-    if (any_of({gate(), keyword(CLIMB, DIR9, -1)})) {
+    if (gate_or(keyword(CLIMB, DIR9, -1)))
         CALL(exits({
             {HONEYCOMB_CELL_2, {DIR5, DIR9, ONWARD, CLIMB}},
             {FAR_RIFT, {DIR3}},
             {HONEYCOMB_CELL_28, {DIR7, GALLERY, HALL}},
+            {FAR_RIFT, {DIR1}, PASSAGE_TWISTS},
         }));
-        CALL(exit_to(FAR_RIFT, {DIR1}, ROUND_TO_THE_RIFT));
-    }
 
     // Scenery.
     scenery({HALL, ONWARD, GALLERY});
@@ -144,11 +143,11 @@ int p920()
 int p537()
 {
     // Look.
-    if (looking()) {
-        if (named(HALL))
-            make_one_word();
-        return look({reply_naming({GALLERY, HOLE}, WAY_PETERS_OUT, ARG2)});
-    }
+    if (looking())
+        return look({
+            as_lone_look({HALL}),
+            reply_naming({GALLERY, HOLE}, WAY_PETERS_OUT, ARG2),
+        });
 
     // Rewrite.
     if (keyword(GALLERY, DIR9, -1))
@@ -173,11 +172,11 @@ int p537()
 int p538()
 {
     // Look.
-    if (looking()) {
-        if (named(HALL))
-            make_one_word();
-        return look({reply({ONWARD, ALONG, PASSAGE}, GALLERY_ENDS_HERE)});
-    }
+    if (looking())
+        return look({
+            as_lone_look({HALL}),
+            reply({ONWARD, ALONG, PASSAGE}, GALLERY_ENDS_HERE),
+        });
 
     // Travel.
     if (gate()) {
@@ -207,7 +206,7 @@ int p163()
         CALL(exits({
             {HONEYCOMB_CELL_28, {DIR7}},
             {HONEYCOMB_CELL_31, {DIR1}},
-            {AMBER_ROOM, {DIR3}},
+            {WEST_PASSAGE, {DIR3}},
             {HONEYCOMB_CELL_29, {DIR5}},
         }));
         if (anyof(ONWARD, ALONG, PASSAGE, -1))

@@ -25,7 +25,7 @@ constexpr int DOOR_SEIZED = 0;
 int p610()
 {
     // Always.
-    set(TO_TEXT, BELLWEED_CLIMB_TOP, FROM_CONSTANT, 1);
+    set(TO_TEXT, HOLE_IN_THE_ROOF, FROM_CONSTANT, 1);
     if (named(GRASS))
         return say_end_keep(STAYS_WHERE_IT_IS, GRASS);
 
@@ -43,7 +43,7 @@ int p610()
     }
 
     // Travel.
-    if (any_of({gate(), keyword(CLIMB, DIR10, -1)}))
+    if (gate_or(keyword(CLIMB, DIR10, -1)))
         CALL(exits({
             {BELLWEED_PIT, {DIR3, BELLWEED, DIR10, CLIMB, HOLE}},
             {MOON_CAVE, {DIR7, PASSAGE}},
@@ -60,22 +60,23 @@ int p480()
     // Look.
     if (looking())
         return look({
-            reply_with({DIR10}, SHAFT_BELOW, 0),
+            reply_with({DIR10}, LOOK_DOWN_THE_WAY, 0),
             reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
             reply({NARROW_MOUTH}, NARROW_MOUTH_LOOK),
         });
 
     // Travel: climbing down opens the gate with any second word.
-    if (any_of({gate(), keyword(CLIMB, DIR10, -1)})) {
-        CALL(exits({{EDGE, {DIR1, EDGE, ONWARD}}}));
-        CALL(exit_to(SIDE_CUT, {DIR10, CLIMB, NARROW_MOUTH}, SCRAMBLE_THROUGH));
-    }
+    if (gate_or(keyword(CLIMB, DIR10, -1)))
+        CALL(exits({
+            {EDGE, {DIR1, EDGE, ONWARD}},
+            {SIDE_CUT, {DIR10, CLIMB, NARROW_MOUTH}, SCRAMBLE_THROUGH},
+        }));
 
     // Scenery.
     scenery({ONWARD, ALONG, PASSAGE, NARROW_MOUTH});
 
     // Landing: what is thrown here rolls down the scree.
-    throw_lands(SIDE_CUT, ROLLS_AWAY);
+    throw_lands(SIDE_CUT, CLATTERS_OUT_OF_SIGHT);
     return 0;
 }
 
@@ -224,10 +225,7 @@ int p118()
                 value[STATUS] = 0;
                 CALL(p929());
             } else {
-                let_ref(QUESTION_TEXT, EDGE_QUESTION);
-                input_store(INPUT_SAVE, &value[QUESTION_TEXT]);
-                value[QUESTION] = Q_AT_P283;
-                return say_end_variable(QUESTION_TEXT);
+                return ask_keeping(Q_AT_P283, EDGE_QUESTION);
             }
         }
     }
@@ -299,18 +297,15 @@ int p653()
 int p605()
 {
     // Look.
-    if (looking()) {
-        CALL(say_first({
-            reply_with({DIR10}, SHAFT_BELOW, 1),
+    if (looking())
+        return look({
+            reply_with({DIR10}, LOOK_DOWN_THE_WAY, 1),
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 5),
-            reply({RIFT}, RIFT_FROM_ABOVE),
+            reply({RIFT}, TOO_FAR_TO_MAKE_OUT),
             reply({DARK}, DARK_BY_NATURE),
             reply({HOLLOW_WAY}, HOLLOW_FROM_THE_LEDGE),
-        }));
-        if (named(EDGE))
-            make_one_word();
-        return 0;
-    }
+            as_lone_look({EDGE}),
+        });
 
     // Rewrite: climbing the rift, and any jump or way down, is one word.
     if (any_of({keyword(CLIMB, RIFT, -1), anyof(FALL_WORD, DIR10, -1)}))
@@ -355,11 +350,11 @@ int p605()
         f.val[0] -= 1;
     if (f.val[0] == 0)
         return quiet_move(far_end);
-    for (let_ref(OBJ_LOOP, FIRST_OBJECT - 1); value[OBJ_LOOP] < LAST_OBJECT;) {
-        value[OBJ_LOOP] += 1;
-        if (all_of({carried(evar(OBJ_LOOP)), !bitest(evar(OBJ_LOOP), WEIGHTLESS)}))
+    CALL(loop_over(OBJ_LOOP, ALL_OBJECTS, [](int o) {
+        if (all_of({carried(o), !bitest(o, WEIGHTLESS)}))
             return say_end(TOO_LADEN_TO_SQUEEZE);
-    }
+        return 0;
+    }));
     return quiet_move(far_end);
 }
 
@@ -367,14 +362,12 @@ int p605()
 int p25()
 {
     // Look.
-    if (looking()) {
-        if (named(SQUEEZE_MOUTH))
-            make_one_word();
+    if (looking())
         return look({
+            as_lone_look({SQUEEZE_MOUTH}),
             reply_with({ALONG, ONWARD, PASSAGE, LAMP_ON}, SQUEEZE_AHEAD, ALONG),
             reply({HOLLOW_WAY}, HOLLOW_FROM_THE_SQUEEZE),
         });
-    }
 
     // Travel.
     if (gate()) {
@@ -395,14 +388,12 @@ int p25()
 int p681()
 {
     // Look.
-    if (looking()) {
-        if (named(HEREABOUTS))
-            make_one_word();
+    if (looking())
         return look({
+            as_lone_look({HEREABOUTS}),
             reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply({LAMP_ON}, NO_LIGHT_BUT_YOURS),
         });
-    }
 
     // Travel.
     if (gate()) {
@@ -457,14 +448,12 @@ int p174()
 int p29()
 {
     // Look.
-    if (looking()) {
-        if (anyof(HALL, DARK_LAKE_SHORE, SPAN, -1))
-            make_one_word();
+    if (looking())
         return look({
+            as_lone_look({HALL, DARK_LAKE_SHORE, SPAN}),
             reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
         });
-    }
 
     // Act.
     if (keyword(TAKE, RIPPLES, -1))
@@ -524,11 +513,11 @@ int p773()
 int p696()
 {
     // Look.
-    if (looking()) {
-        if (anyof(ALONG, ONWARD, PASSAGE, -1))
-            make_one_word();
-        return look({reply({WALLS}, WET_STAIR_WALLS)});
-    }
+    if (looking())
+        return look({
+            as_lone_look({ALONG, ONWARD, PASSAGE}),
+            reply({WALLS}, WET_STAIR_WALLS),
+        });
 
     // Travel.
     if (gate()) {
@@ -568,14 +557,12 @@ int p27()
     CALL(p297(ref(MUSSEL_ALREADY_READ), ref(NOTICE)));
 
     // Look.
-    if (looking()) {
-        if (named(MAP_ROOM))
-            make_one_word();
+    if (looking())
         return look({
+            as_lone_look({MAP_ROOM}),
             reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD),
             reply({GRIME}, MAP_ROOM_GRIME),
         });
-    }
 
     // Travel.
     if (gate()) {

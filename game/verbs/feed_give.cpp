@@ -202,7 +202,7 @@ constexpr Crossing CROSSINGS[] = {
     {{{START_PLACE, START_PLACE}, {HOLLOW_WAY, HOLLOW_WAY}, {PEAT_CUTTINGS, MOORS_EDGE_3},
       {MOOR_GATE_APPROACH_1, MOOR_GATE_APPROACH_2}}, HOLLOW_WAY, HOLLOW_WAY, HOLLOW_NEEDS_NO_CROSSING},
     {{{START_PLACE, HEATH_GATE}, {SLUICE_HEAD, SLUICE}}, START_PLACE, SLUICE_HEAD, TRACK_NEEDS_NO_CROSSING},
-    {{{566, 567}}, STREAM, STREAM, STONEFOLD_STREAM_UNDER_ICE}, // the Stonefold's stream
+    {{{566, 567}}, STREAM, STREAM, STREAM_NO_OBSTACLE}, // the Stonefold's stream
 };
 
 int p162()
@@ -325,15 +325,15 @@ int p388()
     }
 
     let(WORK_VALUE, 0);
-    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
+    CALL(loop_over(OBJ_LOOP, ALL_OBJECTS, [](int o) {
         if (!all_of({bitest(o, CREATURE), lies_here(o)}))
-            continue;
-        let_ref(OBJ_LOOP, o);
+            return 0;
         if (o == CAT)
             CALL(p883());
         else
             let(WORK_VALUE, o);
-    }
+        return 0;
+    }));
     const int creature = value[WORK_VALUE];
     if (creature == 0)
         return say_end(NOBODY_TO_GIVE_IT_TO);

@@ -133,7 +133,7 @@ TEST_F(Honeycomb, TheSlideIsClimbedDownToTheNewtPoolAndOtherwiseRefused)
         {DIR3, NO_WORD, HONEYCOMB_CELL_14, {}},
         {LOOK, SLIDE, 0, {SLIDE_LOOK}},
         {LOOK, FLIGHT, 0, {NO_FLIGHT_HERE}},
-        {LOOK, DIR10, 0, {SHAFT_BELOW}},
+        {LOOK, DIR10, 0, {LOOK_DOWN_THE_WAY}},
     };
     for (const Case& c : cases) {
         at(HONEYCOMB_CELL_27, c.arg1, c.arg2);
@@ -145,7 +145,7 @@ TEST_F(Honeycomb, TheSlideIsClimbedDownToTheNewtPoolAndOtherwiseRefused)
     // Anything thrown here slides down to the pool.
     at(HONEYCOMB_CELL_27, THROW, LAMP);
     EXPECT_EQ(value[THROW_PLACE], NEWT_POOL);
-    EXPECT_EQ(value[THROW_TEXT], SLIDES_AWAY);
+    EXPECT_EQ(value[THROW_TEXT], FALLS_AWAY_BELOW);
 }
 
 TEST_F(Honeycomb, TheWayInAndTheGalleriesLeadRound)
@@ -164,7 +164,7 @@ TEST_F(Honeycomb, TheWayInAndTheGalleriesLeadRound)
         {HONEYCOMB_CELL_28, HOLE, NO_WORD, HONEYCOMB_CELL_30},
         {HONEYCOMB_CELL_29, DIR5, NO_WORD, SPINDLE_1},
         {HONEYCOMB_CELL_29, HALL, NO_WORD, HONEYCOMB_CELL_28},
-        {HONEYCOMB_CELL_30, DIR3, NO_WORD, AMBER_ROOM},
+        {HONEYCOMB_CELL_30, DIR3, NO_WORD, WEST_PASSAGE},
         {HONEYCOMB_CELL_30, DIR1, NO_WORD, HONEYCOMB_CELL_31},
         {HONEYCOMB_CELL_31, OUT, NO_WORD, HONEYCOMB_CELL_30},
     };
@@ -176,7 +176,7 @@ TEST_F(Honeycomb, TheWayInAndTheGalleriesLeadRound)
     // North from the mouth goes round to the rift, and says so.
     at(HONEYCOMB_CELL_1, DIR1);
     EXPECT_EQ(value[HERE], FAR_RIFT);
-    EXPECT_EQ(said_refnos(), std::vector<int>{ROUND_TO_THE_RIFT});
+    EXPECT_EQ(said_refnos(), std::vector<int>{PASSAGE_TWISTS});
 }
 
 TEST_F(Honeycomb, TheOnwardWordsAreRefusedBesideTheMaze)
