@@ -52,36 +52,36 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 [[nodiscard]] int comb_cell(int place) { return cell_exits_if_gate(COMB_WAYS, cell_of(COMB, place)); }
 
 // The cells, one handler each.
-int p554() { return comb_cell(HONEYCOMB_CELL_2); }
-int p555() { return comb_cell(HONEYCOMB_CELL_3); }
-int p556() { return comb_cell(HONEYCOMB_CELL_4); }
-int p557() { return comb_cell(HONEYCOMB_CELL_5); }
-int p561() { return comb_cell(HONEYCOMB_CELL_6); }
-int p562() { return comb_cell(HONEYCOMB_CELL_7); }
-int p563() { return comb_cell(HONEYCOMB_CELL_8); }
-int p564() { return comb_cell(HONEYCOMB_CELL_9); }
-int p565() { return comb_cell(HONEYCOMB_CELL_10); }
-int p567() { return comb_cell(HONEYCOMB_CELL_11); }
-int p570() { return comb_cell(HONEYCOMB_CELL_12); }
-int p573() { return comb_cell(HONEYCOMB_CELL_13); }
-int p574() { return comb_cell(HONEYCOMB_CELL_14); }
-int p577() { return comb_cell(HONEYCOMB_CELL_15); }
-int p558() { return comb_cell(HONEYCOMB_CELL_16); }
-int p566() { return comb_cell(HONEYCOMB_CELL_17); }
-int p571() { return comb_cell(HONEYCOMB_CELL_18); }
-int p559() { return comb_cell(HONEYCOMB_CELL_19); }
-int p569() { return comb_cell(HONEYCOMB_CELL_20); }
-int p575() { return comb_cell(HONEYCOMB_CELL_21); }
-int p576() { return comb_cell(HONEYCOMB_CELL_22); }
-int p560() { return comb_cell(HONEYCOMB_CELL_23); }
-int p568() { return comb_cell(HONEYCOMB_CELL_24); }
-int p572() { return comb_cell(HONEYCOMB_CELL_25); }
-int p553() { return comb_cell(LAIR); }
+[[nodiscard]] int p554() { return comb_cell(HONEYCOMB_CELL_2); }
+[[nodiscard]] int p555() { return comb_cell(HONEYCOMB_CELL_3); }
+[[nodiscard]] int p556() { return comb_cell(HONEYCOMB_CELL_4); }
+[[nodiscard]] int p557() { return comb_cell(HONEYCOMB_CELL_5); }
+[[nodiscard]] int p561() { return comb_cell(HONEYCOMB_CELL_6); }
+[[nodiscard]] int p562() { return comb_cell(HONEYCOMB_CELL_7); }
+[[nodiscard]] int p563() { return comb_cell(HONEYCOMB_CELL_8); }
+[[nodiscard]] int p564() { return comb_cell(HONEYCOMB_CELL_9); }
+[[nodiscard]] int p565() { return comb_cell(HONEYCOMB_CELL_10); }
+[[nodiscard]] int p567() { return comb_cell(HONEYCOMB_CELL_11); }
+[[nodiscard]] int p570() { return comb_cell(HONEYCOMB_CELL_12); }
+[[nodiscard]] int p573() { return comb_cell(HONEYCOMB_CELL_13); }
+[[nodiscard]] int p574() { return comb_cell(HONEYCOMB_CELL_14); }
+[[nodiscard]] int p577() { return comb_cell(HONEYCOMB_CELL_15); }
+[[nodiscard]] int p558() { return comb_cell(HONEYCOMB_CELL_16); }
+[[nodiscard]] int p566() { return comb_cell(HONEYCOMB_CELL_17); }
+[[nodiscard]] int p571() { return comb_cell(HONEYCOMB_CELL_18); }
+[[nodiscard]] int p559() { return comb_cell(HONEYCOMB_CELL_19); }
+[[nodiscard]] int p569() { return comb_cell(HONEYCOMB_CELL_20); }
+[[nodiscard]] int p575() { return comb_cell(HONEYCOMB_CELL_21); }
+[[nodiscard]] int p576() { return comb_cell(HONEYCOMB_CELL_22); }
+[[nodiscard]] int p560() { return comb_cell(HONEYCOMB_CELL_23); }
+[[nodiscard]] int p568() { return comb_cell(HONEYCOMB_CELL_24); }
+[[nodiscard]] int p572() { return comb_cell(HONEYCOMB_CELL_25); }
+[[nodiscard]] int p553() { return comb_cell(LAIR); }
 
 // The Slide Cell: climbing the slide takes the walker down to the Newt
 // Pool even without GO; the slide alone, or with any other verb, is not
 // a thing to be done.
-int p578()
+[[nodiscard]] int p578()
 {
     // Look.
     if (looking())
@@ -116,7 +116,7 @@ int p578()
 
 // The mouth of the Honeycomb, the way in from the rift. Climbing up opens
 // the gate even with another word.
-int p920()
+[[nodiscard]] int p920()
 {
     // Look.
     if (looking())
@@ -140,7 +140,7 @@ int p920()
 }
 
 // The gallery beside the comb. Up the gallery is a move.
-int p537()
+[[nodiscard]] int p537()
 {
     // Look.
     if (looking())
@@ -169,7 +169,7 @@ int p537()
 
 // The Gallery Hall, where the gallery ends and the way south leads to the
 // Spindle.
-int p538()
+[[nodiscard]] int p538()
 {
     // Look.
     if (looking())
@@ -195,7 +195,7 @@ int p538()
 }
 
 // The Four Ways beside the comb.
-int p163()
+[[nodiscard]] int p163()
 {
     // Look.
     if (looking())
@@ -219,7 +219,7 @@ int p163()
 }
 
 // The Blind Gallery off the Four Ways.
-int p180()
+[[nodiscard]] int p180()
 {
     // Look.
     if (looking())

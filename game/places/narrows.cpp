@@ -22,7 +22,7 @@ constexpr int DOOR_SEIZED = 0;
 
 // Above the bellweed: a jump goes down the hole the hard way. Climbing down
 // opens the gate with any second word.
-int p610()
+[[nodiscard]] int p610()
 {
     // Always.
     set(TO_TEXT, HOLE_IN_THE_ROOF, FROM_CONSTANT, 1);
@@ -55,7 +55,7 @@ int p610()
 }
 
 // The Narrow Mouth above the scree down to the side cut.
-int p480()
+[[nodiscard]] int p480()
 {
     // Look.
     if (looking())
@@ -82,7 +82,7 @@ int p480()
 
 // The Moon Cave, with the Delvers' script round its wall: a lone READ reads
 // it, and every word for writing looks at it.
-int p382()
+[[nodiscard]] int p382()
 {
     // Always.
     CALL(p185(ref(RUNESTONE)));
@@ -139,7 +139,7 @@ int p382()
 }
 
 // The Green Door: oil poured on it frees it, water swells it shut.
-int p470()
+[[nodiscard]] int p470()
 {
     // Look.
     if (looking())
@@ -191,7 +191,7 @@ int p470()
 // one-word command and matches nothing there. The way down costs all that
 // is carried but the lantern and a worn amulet or ring: the first time it
 // is asked, after the Gong Shaft has been seen it is simply done.
-int p118()
+[[nodiscard]] int p118()
 {
     // Look, going on.
     if (looking())
@@ -238,7 +238,7 @@ int p118()
 
 // The Slab Room. While the skystone is not at hand its name means the grey
 // slab that looks so like it.
-int p786()
+[[nodiscard]] int p786()
 {
     // Rewrite.
     if (all_of({named(TELEPORTER), !near(TELEPORTER)}))
@@ -269,7 +269,7 @@ int p786()
 }
 
 // The Goblet Room with its vein of glass.
-int p653()
+[[nodiscard]] int p653()
 {
     // Act: the walls and their vein, before any look.
     if (anyof(WALLS, VEIN, -1))
@@ -294,7 +294,7 @@ int p653()
 
 // The rift ledge between the Goblet Room and the Squeeze Mouth: a jump
 // falls to the Edge and kills.
-int p605()
+[[nodiscard]] int p605()
 {
     // Look.
     if (looking())
@@ -359,7 +359,7 @@ int p605()
 }
 
 // The Squeeze Mouth.
-int p25()
+[[nodiscard]] int p25()
 {
     // Look.
     if (looking())
@@ -385,7 +385,7 @@ int p25()
 
 // Ulbar's Squeeze: its own word leads out by Ulbar's crack to the
 // Colonnade, and the statuette stays behind.
-int p681()
+[[nodiscard]] int p681()
 {
     // Look.
     if (looking())
@@ -416,7 +416,7 @@ int p681()
 
 // The Archive: its rubble can be looked at and read, and is otherwise
 // nothing but rubble.
-int p174()
+[[nodiscard]] int p174()
 {
     // Always.
     CALL(p185(ref(RUBBLE)));
@@ -445,7 +445,7 @@ int p174()
 }
 
 // The shore of the dark lake.
-int p29()
+[[nodiscard]] int p29()
 {
     // Look.
     if (looking())
@@ -477,7 +477,7 @@ int p29()
 }
 
 // The Mussel Pool: the grating below takes no mussel, opened or not.
-int p773()
+[[nodiscard]] int p773()
 {
     // Look.
     if (looking())
@@ -510,7 +510,7 @@ int p773()
 }
 
 // The Wet Stair below the Mussel Pool.
-int p696()
+[[nodiscard]] int p696()
 {
     // Look.
     if (looking())
@@ -535,7 +535,7 @@ int p696()
 }
 
 // The Pool Ledge, a dead end at the foot of the stair.
-int p167()
+[[nodiscard]] int p167()
 {
     // Travel.
     if (gate())
@@ -550,7 +550,7 @@ int p167()
 }
 
 // The Map Room: nothing is written here for a lone READ to find.
-int p27()
+[[nodiscard]] int p27()
 {
     // Always.
     CALL(p185(ref(NOTICE)));
