@@ -290,7 +290,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
 
     // Travel.
     if (gate()) {
-        CALL(exits({{TRACK_CAVE, {DIR5}}}));
+        CALL(exits({{SIDE_GALLERIES_11, {DIR5}}}));
         if (anyof(ONWARD, ALONG, PASSAGE, -1))
             return say_end_keep(NO_WAY_ON, ONWARD);
         if (anyof(DIR1, SCRATCHED_CAVE, -1)) {
@@ -365,7 +365,7 @@ HANDLERS({
     HANDLER(SIDE_GALLERY_8, p219),
     HANDLER(STEPS_FOOT, p166),
     HANDLER(SIDE_DEAD_END, p797),
-    HANDLER(TRACK_CAVE, p486),
+    HANDLER(SIDE_GALLERIES_11, p486),
     HANDLER(WOLF_RUN, p389),
     HANDLER(SCRATCHED_CAVE, p521),
 })

@@ -25,8 +25,8 @@ TEST_F(SideGalleries, TheWaysOfTheGalleries)
         {SIDE_GALLERY_8, DIR5, TOAD_HALL},     {SIDE_GALLERY_8, DIR1, SIDE_DEAD_END},
         {SIDE_GALLERY_8, DIR3, STEPS_FOOT},    {STEPS_FOOT, DOORWAY, CARVED_GALLERY},
         {STEPS_FOOT, DIR9, CARVED_GALLERY},    {STEPS_FOOT, OUT, SIDE_GALLERY_8},
-        {SIDE_DEAD_END, ALONG, SIDE_GALLERY_8}, {TRACK_CAVE, DIR5, MOON_CAVE},
-        {TRACK_CAVE, TRACKS, WOLF_RUN},        {WOLF_RUN, DIR5, TRACK_CAVE},
+        {SIDE_DEAD_END, ALONG, SIDE_GALLERY_8}, {SIDE_GALLERIES_11, DIR5, MOON_CAVE},
+        {SIDE_GALLERIES_11, TRACKS, WOLF_RUN},        {WOLF_RUN, DIR5, SIDE_GALLERIES_11},
         {WOLF_RUN, DIR1, SCRATCHED_CAVE},      {SCRATCHED_CAVE, DIR3, STAIRWELL_LEDGE},
         {SCRATCHED_CAVE, DIR7, WOLF_RUN},
     };
@@ -68,7 +68,7 @@ TEST_F(SideGalleries, LookRepliesAndLoneLooks)
         {RING_ROOM, NET, LONG_GONE},                     {RING_ROOM, MAGNET, LONG_GONE},
         {VAULT, DIR9, ROOF_OVERHEAD},                    {SIDE_GALLERY_5, ONWARD, 0},
         {GALLERY_BEND, JETTY, 0},                        {BELL_CELL, SCRIPT, SMUDGED_WRITING},
-        {TRACK_CAVE, TRACKS, WOLF_TRACKS},               {WOLF_RUN, WALLS, CLAW_SCORED_WALLS},
+        {SIDE_GALLERIES_11, TRACKS, WOLF_TRACKS},               {WOLF_RUN, WALLS, CLAW_SCORED_WALLS},
         {SCRATCHED_CAVE, LAMP_ON, CHUTE_GLIMMER},        {SCRATCHED_CAVE, GOUGES, GOUGED_GLASS},
     };
     for (const Case& c : cases) {
@@ -91,7 +91,7 @@ TEST_F(SideGalleries, TheRoofsSayTheirOwnVariant)
     struct Case {
         int place, variant;
     };
-    for (const Case& c : {Case{VAULT, DOOR}, Case{BELL_CELL, TOAD}, Case{TRACK_CAVE, RIFT}}) {
+    for (const Case& c : {Case{VAULT, DOOR}, Case{BELL_CELL, TOAD}, Case{SIDE_GALLERIES_11, RIFT}}) {
         at(c.place, LOOK, VAULT);
         EXPECT_EQ(said_refnos(), std::vector<int>{ROOF_OVERHEAD}) << c.place;
         EXPECT_EQ(last_said().qualifier, c.variant) << c.place;
