@@ -255,3 +255,6 @@ void p888();                      // what CONTAINER holds, into RESULT
 
 // The lamp and the magic words.
 [[nodiscard]] int lamp_lights_up(); // light where it was dark: the darkling flees, the place is seen
+
+// Places.
+[[nodiscard]] int teleport_to_deposit(); // the words of the Chamber and the Colonnade

@@ -115,7 +115,7 @@ int rune_room_question()
 }
 
 int fits_rune_room() { return hint_typed(); }
-int fits_gate() { return all_of({value[GREAT_GATE] == 0, !carried(KEYS)}); }
+int fits_gate() { return all_of({value[GREAT_GATE] == GREAT_GATE_SHUT, !carried(KEYS)}); }
 int fits_newt() { return isnear(NEWT, 0, 0); }
 int fits_toad() { return near(TOAD); }
 int fits_squeeze() { return all_of({bitest(ULBARS_SQUEEZE, VISITED), !bitest(GILDED_BOOK, SEEN)}); }

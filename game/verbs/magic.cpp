@@ -40,7 +40,7 @@ int p663()
                 value[STALKER] = 1;
                 bitmod(FLAG_SET, EVENT_FLAGS, STALKER_ROUSED);
                 bitmod(FLAG_SET, EVENT_FLAGS, DOOR_MISSPOKEN);
-                value[GREAT_GATE] = 0;
+                value[GREAT_GATE] = GREAT_GATE_SHUT;
                 return say_end(RUNED_DOOR_SEALS);
             }
         }
