@@ -24,7 +24,7 @@ constexpr int TELEPORT_REFUSED = 3;
 }
 
 // The Gatehall, inside the great gate.
-int p473()
+[[nodiscard]] int p473()
 {
     // Rewrite: GO GATE is a way out through it; the gallery with a way in
     // or out, and out with the gate, are moves.
@@ -62,7 +62,7 @@ int p473()
 }
 
 // The Gatehall Side Room, at the end of the gallery.
-int p150()
+[[nodiscard]] int p150()
 {
     // Look.
     if (looking())
@@ -93,7 +93,7 @@ int p150()
 }
 
 // The Chamber, with its chalked message and the word that leads home.
-int p183()
+[[nodiscard]] int p183()
 {
     // Always: a lone READ reads the chalk.
     CALL(p185(ref(CHALKED_MESSAGE)));
@@ -137,7 +137,7 @@ int p183()
 }
 
 // Behind the Gate, between the Chamber and the Newt Pool.
-int p86()
+[[nodiscard]] int p86()
 {
     // Rewrite: LOOK with the hall's own word is a lone LOOK, which LOOK's
     // handler answers.
@@ -166,7 +166,7 @@ int p86()
 }
 
 // The Newt Pool, where the glow-newt lives.
-int p59()
+[[nodiscard]] int p59()
 {
     // Look.
     if (looking())
@@ -200,7 +200,7 @@ int p59()
 
 // The Descent, the head of the shaft: the stone steps stand only while the
 // orb is neither carried nor gone from the Dry Well.
-int p672()
+[[nodiscard]] int p672()
 {
     // Always: the steps follow the orb.
     if (all_of({value[DRY_WELL] == DRY_WELL_QUIET, !carried(ORB)}))
@@ -267,7 +267,7 @@ int p672()
 // The word of the Chamber and the Colonnade that carries the walker home to
 // the Wardhouse: refused once the deposit is made or after a misused word of
 // power, and the refusal remembered.
-int teleport_to_deposit()
+[[nodiscard]] int teleport_to_deposit()
 {
     if (any_of({value[PHASE] > PH_DEPOSITED, bitest(EVENT_FLAGS, WORD_MISUSED)})) {
         bitmod(FLAG_SET, EVENT_FLAGS, TELEPORT_REFUSED);
