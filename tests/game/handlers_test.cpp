@@ -57,7 +57,9 @@ constexpr Expected WORDS[] = {
 // Places whose handlers other parts of the game name. Each place file may
 // add its own; every place served must be one with code of its own.
 constexpr Expected PLACES[] = {
-    {195, "p726"}, {199, "p816"}, {200, "p77"}, {210, "p604"}, {219, "p544"}, {224, "p257"},
+    {195, "p726"}, {199, "p816"}, {200, "p77"},
+    {204, "p473"}, {205, "p150"}, {206, "p183"}, {207, "p86"}, {208, "p59"}, {209, "p672"},
+    {210, "p604"}, {219, "p544"}, {224, "p257"},
     {283, "p118"}, {302, "p628"}, {387, "p68"}, {388, "p70"}, {427, "p69"}, {432, "p30"},
     {452, "p694"}, {477, "p862"}, {545, "p133"}, {591, "p802"}, {592, "p801"}, {672, "p483"},
     // The Honeycomb.
