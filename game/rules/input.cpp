@@ -218,15 +218,15 @@ struct QuestionRow {
     return 0;
 }
 
-// Overwrite the saved game of that name? Yes deletes it and saves; the
-// question is cleared after the save, whatever the answer.
+// Overwrite the saved game of that name? Yes saves over it; the question is
+// cleared after the save, whatever the answer.
 [[nodiscard]] int answer_overwrite()
 {
     const int yes = is_yes(), no = is_no_strict();
     if (yes) {
+        // Written over in one step: a save that fails leaves the old one.
         input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
-        special(SP_DELETE, &value[RESULT]);
-        CALL(p744());
+        CALL(save_over());
     }
     value[QUESTION] = Q_NONE;
     if (no)
