@@ -322,3 +322,32 @@ struct Handler {
     }
 #define NO_HANDLERS                                             \
     std::span<const Handler> HANDLER_TABLE() { return {}; }
+
+// The objects and the places, as spans for loop_over.
+constexpr Span ALL_OBJECTS = {FIRST_OBJECT, LAST_OBJECT};
+
+// A loop over a run of refnos that keeps its counter in a variable, as the
+// game's loops do (OBJ_LOOP over objects, PLACE_LOOP over places): for each
+// refno in order the variable holds it as a reference and body(x) runs.
+// The loop stops when body returns non-zero or the turn has ended, the
+// variable holding the refno it stopped at; after a whole run it holds the
+// refno past the span's last. The result is loop:
+//
+//     CALL(loop_over(OBJ_LOOP, ALL_OBJECTS, [](int o) {
+//         if (all_of({carried(o), !bitest(o, WEIGHTLESS)}))
+//             return say_end(TOO_BULKY); // ends the turn: the loop stops there
+//         return 0;                      // 1 would stop it, the turn going on
+//     }));
+template <typename Body>
+[[nodiscard]] int loop_over(int v, Span s, Body body)
+{
+    for (int x = s.first; x <= s.last; ++x) {
+        let_ref(v, x);
+        if (body(x) != 0)
+            return loop;
+        if (loop)
+            return loop;
+    }
+    let_ref(v, s.last + 1);
+    return loop;
+}

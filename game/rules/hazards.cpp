@@ -86,11 +86,11 @@ int p24()
     let_ref(PLACE_LOOP, within(here(), INNER_HALLS) ? HOARD : SLUICES_12);
     int treasure = 0;
     int other = 0;
-    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
+    static_cast<void>(loop_over(OBJ_LOOP, ALL_OBJECTS, [&](int o) {
         if (!carried(o))
-            continue;
+            return 0;
         if (all_of({bitest(o, WEARABLE), value[o] == 2}))
-            continue;
+            return 0;
         if (bitest(o, TREASURE)) {
             apport(o, HOARD);
             treasure = 1;
@@ -98,7 +98,8 @@ int p24()
             apport(o, value[PLACE_LOOP]);
             other = 1;
         }
-    }
+        return 0;
+    }));
     int brooch_found = 0;
     for (const Span& s : BROOCH_SPOTS)
         brooch_found = brooch_found | within(getloc(BROOCH), s);

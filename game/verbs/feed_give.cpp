@@ -325,15 +325,15 @@ int p388()
     }
 
     let(WORK_VALUE, 0);
-    for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
+    CALL(loop_over(OBJ_LOOP, ALL_OBJECTS, [](int o) {
         if (!all_of({bitest(o, CREATURE), lies_here(o)}))
-            continue;
-        let_ref(OBJ_LOOP, o);
+            return 0;
         if (o == CAT)
             CALL(p883());
         else
             let(WORK_VALUE, o);
-    }
+        return 0;
+    }));
     const int creature = value[WORK_VALUE];
     if (creature == 0)
         return say_end(NOBODY_TO_GIVE_IT_TO);
