@@ -47,22 +47,22 @@ constexpr Cell<10> SPINDLE[] = {
     return 0;
 }
 
-int p579() { return spindle_cell(SPINDLE_1); }
-int p580() { return spindle_cell(SPINDLE_2); }
-int p581() { return spindle_cell(SPINDLE_3); }
-int p582() { return spindle_cell(SPINDLE_4); }
-int p583() { return spindle_cell(SPINDLE_5); }
-int p584() { return spindle_cell(SPINDLE_6); }
-int p585() { return spindle_cell(SPINDLE_7); }
-int p586() { return spindle_cell(SPINDLE_8); }
-int p587() { return spindle_cell(SPINDLE_9); }
-int p588() { return spindle_cell(SPINDLE_10); }
-int p589() { return spindle_cell(SPINDLE_11); }
+[[nodiscard]] int p579() { return spindle_cell(SPINDLE_1); }
+[[nodiscard]] int p580() { return spindle_cell(SPINDLE_2); }
+[[nodiscard]] int p581() { return spindle_cell(SPINDLE_3); }
+[[nodiscard]] int p582() { return spindle_cell(SPINDLE_4); }
+[[nodiscard]] int p583() { return spindle_cell(SPINDLE_5); }
+[[nodiscard]] int p584() { return spindle_cell(SPINDLE_6); }
+[[nodiscard]] int p585() { return spindle_cell(SPINDLE_7); }
+[[nodiscard]] int p586() { return spindle_cell(SPINDLE_8); }
+[[nodiscard]] int p587() { return spindle_cell(SPINDLE_9); }
+[[nodiscard]] int p588() { return spindle_cell(SPINDLE_10); }
+[[nodiscard]] int p589() { return spindle_cell(SPINDLE_11); }
 
 // The Anvil Room: the lettering on the anvil, the forge, and the idol that
 // takes the pouch of amber and gives back a tallow cake. Only what is carried
 // is laid before the idol; the rest is the drop verb's.
-int p590()
+[[nodiscard]] int p590()
 {
     // Always: a lone READ reads the instructions.
     CALL(p185(ref(INSTRUCTIONS)));
