@@ -367,6 +367,10 @@ void band_on_the_move()
 
 } // namespace
 
+// The world's events before the command, first section: the latches, the
+// pointer's needle, the light test, the ghost, the transit place, the
+// shifting places and the band's attacks, among others; nothing while a
+// question waits.
 [[nodiscard]] int p4()
 {
     if (value[QUESTION] > 0)
@@ -447,6 +451,9 @@ void band_on_the_move()
     return 0;
 }
 
+// The world's events before the command, second section: the pendulum,
+// hints, the vat-worm, the countdown places, the wyvern, the ambient
+// messages and the distant light; nothing while a question waits.
 [[nodiscard]] int p5()
 {
     if (value[QUESTION] > 0)

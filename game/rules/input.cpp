@@ -4,6 +4,8 @@
 #include "procs.h"
 #include "service.h"
 
+// Command input: reads the next command (a turn) or the reply to the
+// question that waits (no turn) and has answer_question answer it.
 [[nodiscard]] int p6()
 {
     CALL(p938());

@@ -105,6 +105,8 @@ namespace {
 
 namespace {
 
+// RESTORE: lists the saved games or restores the one named; a restore soon
+// after saving asks Q_RESTORE_EARLY; a name not found costs no turn.
 [[nodiscard]] int p715()
 {
     if (value[STATUS] <= 1) {
@@ -151,6 +153,7 @@ namespace {
     return say_end(SAVE_DAMAGED);
 }
 
+// SAVE: asks Q_SAVE, after play has begun.
 [[nodiscard]] int p742()
 {
     if (value[PHASE] < PH_PLAY)

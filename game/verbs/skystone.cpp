@@ -64,7 +64,7 @@ constexpr int SKIN_PART_DRUNK = 8;
 }
 
 // The far end of the lake's flight, and the ring of stones it comes down in.
-constexpr Span STORM_CAVES[] = {{311, 311}, {WEATHER_CAVE, WEATHER_CAVE}};
+constexpr Span STORM_CAVES[] = {{RIVER_STAIR, RIVER_STAIR}, {WEATHER_CAVE, WEATHER_CAVE}};
 constexpr Span STONEFOLD_LANDINGS[] = {{561, 561}, {570, 570}};
 constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
 
@@ -138,6 +138,8 @@ constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
 constexpr Span DRIFT_CRESTS[] = {{DRIFT_1, 592}};
 constexpr Span HILLS_AND_SLUICES[] = {{WHINMOOR_1, LOST_HUB}, {SLUICE_HEAD, SLUICE}};
 
+// CLIMB: the drift crests, the Grey Hollow, the hills and sluices; the ready
+// skystone flies; a lone CLIMB asks what.
 [[nodiscard]] int p139()
 {
     if (all_of({any_of({one_word(), anyof(NEEDLE_ROCK, DIR9, -1)}), here_within_any(DRIFT_CRESTS)}))
