@@ -56,10 +56,10 @@ constexpr Row<2> TWIN_DROPS[] = {
 }
 
 // The western ledge of the twin drops.
-int p107() { return twin_drop(CHUTES_14); }
+[[nodiscard]] int p107() { return twin_drop(CHUTES_14); }
 
 // The eastern ledge of the twin drops.
-int p106() { return twin_drop(TWIN_DROP); }
+[[nodiscard]] int p106() { return twin_drop(TWIN_DROP); }
 
 // --- The chain --------------------------------------------------------------
 
@@ -72,7 +72,7 @@ void climb_is_a_move(const Words& with)
 
 // The Foot of the Halls: the first step up is refused while the crystal
 // needle is carried.
-int p857()
+[[nodiscard]] int p857()
 {
     // Look.
     if (looking())
@@ -196,20 +196,20 @@ void chain_scenery(const Words& others, int steps_apart)
 }
 
 // The Lower Hall.
-int p860() { return chain_hall(MURKLING_HALLS_2); }
+[[nodiscard]] int p860() { return chain_hall(MURKLING_HALLS_2); }
 
 // The Hall of Niches.
-int p859() { return chain_hall(MURKLING_HALLS_3); }
+[[nodiscard]] int p859() { return chain_hall(MURKLING_HALLS_3); }
 
 // The Middle Hall.
-int p523() { return chain_hall(MIDDLE_HALL); }
+[[nodiscard]] int p523() { return chain_hall(MIDDLE_HALL); }
 
 // The Peat Hall.
-int p864() { return chain_hall(MURKLING_HALLS_5); }
+[[nodiscard]] int p864() { return chain_hall(MURKLING_HALLS_5); }
 
 // The Hoard Gate: the top of the steps, the iron shutter into the Hoard
 // and the climb on to the Pendulum Hall.
-int p863()
+[[nodiscard]] int p863()
 {
     // Always: the murklings' script answers for every piece of writing.
     CALL(p185(ref(NOTICE_BOARD)));
@@ -273,7 +273,7 @@ int p863()
 
 // The Pendulum Hall: the way on under the pendulum is safe only while it
 // swings; else it strikes, or after two strikes the hall asks first.
-int p862()
+[[nodiscard]] int p862()
 {
     // Always: the ladder, and what THINK says of the way on.
     CALL(p298());
@@ -327,7 +327,7 @@ int p862()
 }
 
 // The Stores: sacks of stolen meal, and the portcullis to the Lever Room.
-int p861()
+[[nodiscard]] int p861()
 {
     // Always.
     CALL(p185(ref(NOTICE_BOARD)));
@@ -388,7 +388,7 @@ int p861()
 }
 
 // The Lever Room: the lever that only force moves, behind the portcullis.
-int p248()
+[[nodiscard]] int p248()
 {
     // Rewrite: the door is the portcullis.
     rewrite_value(DOOR, PORTCULLIS);
@@ -464,7 +464,7 @@ int p248()
 
 // The Dome: a climb down the hole, the inner shutter down to the Back
 // Room, and a throw that lands in one of the pump rooms below.
-int p731()
+[[nodiscard]] int p731()
 {
     // Rewrite: the door is the inner shutter.
     rewrite_word(DOOR, INNER_SHUTTER);
@@ -564,7 +564,7 @@ int p731()
 
 // The Hoard: the midden climbs to the Back Room or, by the glitter, to the
 // Inner Hoard; the iron shutter leads out to the Hoard Gate.
-int p811()
+[[nodiscard]] int p811()
 {
     // Rewrite: the door is the shutter.
     rewrite_value(DOOR, SHUTTER);
@@ -627,7 +627,7 @@ const std::initializer_list<Reply> ABOVE_THE_HOARD = {
 
 // The Back Room: down to the Hoard, and up through the inner shutter to
 // the Dome.
-int p774()
+[[nodiscard]] int p774()
 {
     // Rewrite: the door is the inner shutter.
     rewrite_word(DOOR, INNER_SHUTTER);
@@ -662,7 +662,7 @@ int p774()
 }
 
 // The Inner Hoard: down to the Hoard, east to the Back Room.
-int p775()
+[[nodiscard]] int p775()
 {
     // Always: the pump rooms' hint is no longer wanted once the key's room
     // is found.
