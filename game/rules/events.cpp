@@ -167,7 +167,7 @@ void band_on_the_move()
     const int c = value[CONTAINER];
     int q = -1;
     if (c == 0) {
-        q = carried(CONTAINER136) ? 0 : 1;
+        q = carried(CONTAINER136) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
     } else if (c == CONTAINER123) {
         q = 1;
     } else if (any_of({all_of({c == CONTAINER136, value[CONTAINER136] == 9}), c == CONTAINER119})) {
@@ -367,6 +367,10 @@ void band_on_the_move()
 
 } // namespace
 
+// The world's events before the command, first section: the latches, the
+// pointer's needle, the light test, the ghost, the transit place, the
+// shifting places and the band's attacks, among others; nothing while a
+// question waits.
 [[nodiscard]] int p4()
 {
     if (value[QUESTION] > 0)
@@ -430,7 +434,7 @@ void band_on_the_move()
         value[OVERLOOK_PLACE] = 3;
     }
     if (here() == LANDING)
-        value[LANDING] = all_of({value[DRY_WELL] == 0, !carried(ORB)}) ? 0 : 1;
+        value[LANDING] = all_of({value[DRY_WELL] == DRY_WELL_QUIET, !carried(ORB)}) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
 
     const int moved = bitest(STATUS, MOVED);
     if (moved)
@@ -447,6 +451,9 @@ void band_on_the_move()
     return 0;
 }
 
+// The world's events before the command, second section: the pendulum,
+// hints, the vat-worm, the countdown places, the wyvern, the ambient
+// messages and the distant light; nothing while a question waits.
 [[nodiscard]] int p5()
 {
     if (value[QUESTION] > 0)

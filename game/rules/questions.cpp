@@ -63,6 +63,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
     return say_end_as(SAY_VARIABLE | SAY_NAMING, QUESTION_TEXT, BAND);
 }
 
+// Asks Q_ATTACK_25: attack the wolf bare-handed? The command waits parked.
 [[nodiscard]] int p516()
 {
     park_command(Q_ATTACK_25, ASK_ATTACK_BARE_HANDED);

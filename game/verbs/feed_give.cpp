@@ -205,6 +205,8 @@ constexpr Crossing CROSSINGS[] = {
     {{{566, 567}}, STREAM, STREAM, STREAM_NO_OBSTACLE}, // the Stonefold's stream
 };
 
+// CROSS: the crossings of the places, else the creatures that will not be
+// crossed, else the catch-all.
 [[nodiscard]] int p162()
 {
     for (const Crossing& c : CROSSINGS) {

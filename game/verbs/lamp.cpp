@@ -52,6 +52,7 @@ constexpr int REFILL_USED = 3;
     return end_turn();
 }
 
+// ON and OFF: wear or remove a wearable thing, else switch the lamp.
 [[nodiscard]] int p636() { return on_off(ON, WEAR, LAMP_ON); }
 [[nodiscard]] int p631() { return on_off(OFF, REMOVE, LAMP_OFF); }
 
@@ -154,6 +155,7 @@ constexpr int REFILL_USED = 3;
 
 } // namespace
 
+// Light where it was dark: the darkling flees and the place is seen.
 [[nodiscard]] int lamp_lights_up()
 {
     bitmod(FLAG_SET, STATUS, LIGHT);

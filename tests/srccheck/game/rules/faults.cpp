@@ -27,4 +27,13 @@ int unchecked() // line 21: a result that may be dropped
     return 0;
 }
 
+[[nodiscard]] int p367()
+{
+    return 0; // line 30: a procedure that does not say what it does
+}
+
+// A procedure that says what it does, and a family's run under one comment.
+[[nodiscard]] int p368() { return 0; }
+[[nodiscard]] int p369() { return 0; }
+
 } // namespace
