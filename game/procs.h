@@ -172,6 +172,7 @@
 [[nodiscard]] int p250(); // restore a game saved moments ago?
 [[nodiscard]] int p743(); // save? and play on after saving?
 [[nodiscard]] int p744(); // the save itself
+[[nodiscard]] int save_over(); // the save written over an old one of its name
 
 // Object rules: special takes, the final stage's fetch, drops and throws,
 // the checks before ALL, containers and liquids.
@@ -253,3 +254,6 @@
 
 // The lamp and the magic words.
 [[nodiscard]] int lamp_lights_up(); // light where it was dark: the darkling flees, the place is seen
+
+// Places.
+[[nodiscard]] int teleport_to_deposit(); // the words of the Chamber and the Colonnade

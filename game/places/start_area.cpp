@@ -499,7 +499,7 @@ namespace {
             {START_PLACE, {START_PLACE, DEPOSIT_PLACE}},
         }));
         if (anyof(ENTER, DIR10, -1)) {
-            if (value[GREAT_GATE] != 1)
+            if (value[GREAT_GATE] != GREAT_GATE_OPEN)
                 return say_end(GATE_SHUT);
             let(ARRIVAL_NOTE, 1);
             CALL(quiet_move(GATEHALL));

@@ -184,7 +184,7 @@ constexpr Span FAR_WASTES{587, 638};
 [[nodiscard]] int p149()
 {
     value[PHASE] = PH_CLOSING;
-    value[GREAT_GATE] = 0;
+    value[GREAT_GATE] = GREAT_GATE_SHUT;
     say(0, THE_MOUNTAIN_CLOSES, 0);
     if (near(BAND))
         say(SAY_NAMING, MURKLINGS_FLEE, BAND);

@@ -167,7 +167,7 @@ void band_on_the_move()
     const int c = value[CONTAINER];
     int q = -1;
     if (c == 0) {
-        q = carried(CONTAINER136) ? 0 : 1;
+        q = carried(CONTAINER136) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
     } else if (c == CONTAINER123) {
         q = 1;
     } else if (any_of({all_of({c == CONTAINER136, value[CONTAINER136] == 9}), c == CONTAINER119})) {
@@ -434,7 +434,7 @@ void band_on_the_move()
         value[OVERLOOK_PLACE] = 3;
     }
     if (here() == LANDING)
-        value[LANDING] = all_of({value[DRY_WELL] == 0, !carried(ORB)}) ? 0 : 1;
+        value[LANDING] = all_of({value[DRY_WELL] == DRY_WELL_QUIET, !carried(ORB)}) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
 
     const int moved = bitest(STATUS, MOVED);
     if (moved)

@@ -98,8 +98,8 @@ void empty_thrown_containers()
             return say_end(GOBLET_BREAKS_AWAY);
     }
     if (all_of({here() == LANDING, anyof(ORB, -1)})) {
-        value[DRY_WELL] = 1;
-        value[TOAD] = 1;
+        value[DRY_WELL] = DRY_WELL_WOKEN;
+        value[TOAD] = TOAD_ROUSED;
         return say_end(ORB_WAKES_THE_SHAFT);
     }
     empty_thrown_containers();

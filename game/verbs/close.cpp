@@ -122,7 +122,7 @@ namespace {
         return say_end(COFFER_CLOSED);
     }
     if (anyof(GREAT_GATE, -1)) {
-        value[GREAT_GATE] = 0;
+        value[GREAT_GATE] = GREAT_GATE_SHUT;
         return say_end_keep(GATE_SWINGS, 0);
     }
     value[RUNED_DOOR] = 0;

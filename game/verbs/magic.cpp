@@ -40,7 +40,7 @@ constexpr int SLUICE_WORD_SHOWN = 9;
                 value[STALKER] = 1;
                 bitmod(FLAG_SET, EVENT_FLAGS, STALKER_ROUSED);
                 bitmod(FLAG_SET, EVENT_FLAGS, DOOR_MISSPOKEN);
-                value[GREAT_GATE] = 0;
+                value[GREAT_GATE] = GREAT_GATE_SHUT;
                 return say_end(RUNED_DOOR_SEALS);
             }
         }

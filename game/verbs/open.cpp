@@ -130,7 +130,7 @@ namespace {
         }
         return end_turn();
     }
-    value[GREAT_GATE] = 1;
+    value[GREAT_GATE] = GREAT_GATE_OPEN;
     bitmod(FLAG_CLEAR, GATESTONE, HINTABLE);
     return say_end_keep(GATE_SWINGS, anyof(OPEN, -1) ? 2 : 1);
 }

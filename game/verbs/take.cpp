@@ -272,7 +272,7 @@ constexpr TakeRow TAKE_ROWS[] = {
     }
     if (!near(GREAT_GATE))
         return 0;
-    if (value[GREAT_GATE] == 1)
+    if (value[GREAT_GATE] == GREAT_GATE_OPEN)
         return say_end_naming(ALREADY_OPEN, GREAT_GATE);
     say(SAY_NAMING, GATE_WONT_LIFT, ARG1);
     return say_end(value[PHASE] > PH_PLAY ? GATE_HOLDS_FAST : BLANK_LINE);
