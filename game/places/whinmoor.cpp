@@ -193,7 +193,7 @@ int p336()
     }
     CALL(row_exits(c, 4, COMPASS_COLUMNS));
     if (anyof(HOLLOW_WAY, -1)) {
-        if (value[WHINMOOR_11] == 1)
+        if (value[WHINMOOR_11] == WHINMOOR_11_WAY_OPEN)
             CALL(quiet_move(MOOR_GATE_APPROACH_1));
         return say_end_naming(NOT_HERE, HOLLOW_WAY);
     }

@@ -57,7 +57,7 @@ int p291()
             continue;
         if (left_out)
             ++kept;
-        else if (all_of({anyof(DROP, -1), bitest(o, WEARABLE), value[o] == 2}))
+        else if (all_of({anyof(DROP, -1), bitest(o, WEARABLE), value[o] == WEARABLE_WORN}))
             ++worn;
         else
             ++to_do;
@@ -82,7 +82,7 @@ int p234(Arg mode)
             continue;
         if (all_of({f.val[0] == 1, !bitest(o, TREASURE)}))
             continue;
-        if (any_of({!bitest(o, WEARABLE), value[o] != 2}))
+        if (any_of({!bitest(o, WEARABLE), value[o] != WEARABLE_WORN}))
             return 0;
         ++worn;
     }

@@ -170,13 +170,13 @@ int p400()
 // often enough.
 int p323()
 {
-    if (all_of({!lies_here(PENDULUM), value[PENDULUM_STIRS] == 4})) {
-        value[SLUICES_12] = 1;
+    if (all_of({!lies_here(PENDULUM), value[PENDULUM_STIRS] == PENDULUM_STIRS_STEADY})) {
+        value[SLUICES_12] = SLUICES_12_PENDULUM_GOING;
         say(0, BLANK_LINE, 0);
         say(SAY_DETAIL, PENDULUM, 0);
         apport(PENDULUM, here());
         bitmod(FLAG_SET, PENDULUM, SEEN);
-        value[PENDULUM] = 1;
+        value[PENDULUM] = PENDULUM_SWEEPS;
     }
     return 0;
 }

@@ -36,9 +36,9 @@ int p529()
 {
     if (value[SHUTTER] != 0)
         return say_end(LEVER_WONT_MOVE);
-    value[SHUTTER] = 2;
-    value[HOARD_GATE] = 2;
-    value[PENDULUM] = 10;
+    value[SHUTTER] = SHUTTER_JAMMED;
+    value[HOARD_GATE] = HOARD_GATE_DARK;
+    count_of(PENDULUM) = 10;
     for (int p = MURKLING_HALLS.first; p <= MURKLING_HALLS.last; ++p)
         bitmod(FLAG_CLEAR, p, VISITED);
     return say_end(PENDULUM_SET_GOING);
@@ -50,9 +50,9 @@ int p24()
 {
     value[PENDULUM] -= 1;
     int warn = 0;
-    if (!any_of({bitest(EVENT_FLAGS, 7), value[PENDULUM] > 8})) {
+    if (!any_of({bitest(EVENT_FLAGS, 7), count_of(PENDULUM) > 8})) {
         const int d = irand(100);
-        warn = any_of({value[PENDULUM] < 5, d < 20, here() == HOARD_GATE});
+        warn = any_of({count_of(PENDULUM) < 5, d < 20, here() == HOARD_GATE});
     }
     if (warn) {
         bitmod(FLAG_SET, EVENT_FLAGS, 7);
@@ -65,7 +65,7 @@ int p24()
         }
         return 0;
     }
-    if (value[PENDULUM] != 1)
+    if (value[PENDULUM] != PENDULUM_SWEEPS)
         return 0;
 
     value[MURKLING_HALLS_11] = 0;
@@ -89,7 +89,7 @@ int p24()
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
         if (!carried(o))
             continue;
-        if (all_of({bitest(o, WEARABLE), value[o] == 2}))
+        if (all_of({bitest(o, WEARABLE), value[o] == WEARABLE_WORN}))
             continue;
         if (bitest(o, TREASURE)) {
             apport(o, HOARD);
@@ -118,7 +118,7 @@ int p24()
     else if (here() == DOME)
         say(0, PENDULUM_IN_THE_DOME, 0);
     else if (here() == HOARD)
-        say(SAY_KEEP_QUALIFIER, PENDULUM_IN_THE_HOARD, value[SHUTTER] == 1 ? 0 : 1);
+        say(SAY_KEEP_QUALIFIER, PENDULUM_IN_THE_HOARD, value[SHUTTER] == SHUTTER_OPEN ? 0 : 1);
     else if (any_of({here() == MURKLING_HALLS_8, here() == INNER_HOARD}))
         say(SAY_KEEP_QUALIFIER, PENDULUM_CUTS_YOU_DOWN, value[INNER_SHUTTER] == 0 ? 1 : 2);
     else
@@ -162,10 +162,10 @@ int p848()
     if (value[STALKER] == 0)
         return 0;
     value[STALKER] += 1;
-    if (value[STALKER] > 15)
+    if (count_of(STALKER) > 15)
         apport(STALKER, here());
     say(0, STALKER_NEARS, 0);
-    if (value[STALKER] == 18)
+    if (count_of(STALKER) == 18)
         CALL(p154());
     return 0;
 }
@@ -199,7 +199,7 @@ int p549()
 int p239()
 {
     if (all_of({value[DROP_PLACE] == here(), carried(FIREPOT)})) {
-        if (value[FIREPOT] < 16)
+        if (count_of(FIREPOT) < 16)
             value[FIREPOT] += 1;
         const int r = value[FIREPOT] - 6;
         if (r > 0) {
@@ -263,11 +263,11 @@ int p835()
     value[STAMINA] -= cost;
     if (value[STAMINA] < 40) {
         say(0, EXHAUSTED, 0);
-        value[LIQUID120] = 2;
+        value[LIQUID120] = LIQUID120_EXHAUSTED;
         value[STAMINA] = (value[LOAD] + 2) * 2;
     } else if (all_of({value[STAMINA] < 140, f == 0})) {
         say(SAY_NAMING, GROWING_TIRED, LOAD);
-        value[LIQUID120] = 1;
+        value[LIQUID120] = LIQUID120_TIRING;
     }
     return 0;
 }
@@ -292,16 +292,16 @@ int p902(Arg amount, Arg text, Arg container)
         if (c == 0)
             say(SAY_KEEP_QUALIFIER, t, 0);
     }
-    if (all_of({c == CONTAINER136, value[CONTAINER136] < 9})) {
+    if (all_of({c == CONTAINER136, value[CONTAINER136] < SKIN_LAST_DRAUGHT})) {
         if (fatigue == 0)
             say(0, SKIN_STILL_SLOSHES, 0);
-        if (value[CONTAINER136] == 3)
-            value[CONTAINER136] = 7;
+        if (value[CONTAINER136] == VESSEL_WATER)
+            value[CONTAINER136] = SKIN_WATER_SIPPED;
         else
             value[CONTAINER136] += 1;
     } else if (c > 0) {
         say(SAY_KEEP_QUALIFIER, t, c);
-        value[c] = 2;
+        value[c] = VESSEL_EMPTY;
     }
     gain_stamina(a + irand(300));
     value[LIQUID120] = 0;
@@ -327,7 +327,7 @@ int p122()
     } else {
         say(SAY_KEEP_QUALIFIER, YOU_REST, bitest(WARDING_RING, SEEN) ? 1 : 0);
     }
-    value[STAIR_RUNE_NOTE] = 1;
+    value[STAIR_RUNE_NOTE] = STAIR_RUNE_NOTE_RESTED;
     bitmod(FLAG_SET, EVENT_FLAGS, 9);
     value[QUESTION] = Q_REST;
     return say_end_keep(ASK_REST_LONGER, q);

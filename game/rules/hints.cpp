@@ -80,21 +80,21 @@ int roost_question()
 {
     if (value[HATCH_CAVE] == 0)
         return ASK_HINT_HATCH;
-    if (value[CAPTOR] <= 1)
+    if (value[CAPTOR] <= CAPTOR_BROODING)
         return ASK_HINT_ROOST_ESCAPE;
     return 0;
 }
 
 int great_bellweed_question()
 {
-    set_hint_variant(ASK_HINT_GREAT_BELLWEED, value[GREAT_BELLWEED] == 1 ? 1 : 0);
+    set_hint_variant(ASK_HINT_GREAT_BELLWEED, value[GREAT_BELLWEED] == GREAT_BELLWEED_SWOLLEN ? 1 : 0);
     return ASK_HINT_GREAT_BELLWEED;
 }
 
 int smoke_question()
 {
-    if (value[FOLD_WELL] == 2)
-        value[STAIR_SMOKE_NOTE] = 1;
+    if (value[FOLD_WELL] == FOLD_WELL_SMOKING)
+        value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_HINTED;
     return ASK_HINT_SMOKE_GALLERY;
 }
 
@@ -123,7 +123,7 @@ int fits_hermit() { return all_of({near(HERMIT), !bitest(CONTENT87, SEEN)}); }
 int fits_glass_wall() { return near(GLASS_WALL); }
 int fits_wolf() { return near(WOLF); }
 int fits_runed_door() { return near(RUNED_DOOR); }
-int fits_tamed_wyvern() { return value[CAPTOR] > 4; }
+int fits_tamed_wyvern() { return value[CAPTOR] > CAPTOR_RESTLESS; }
 int fits_shifting() { return here_flag(SHIFTING); }
 
 // One case of the offer. It applies when HERE lies in first..last (0: at any
@@ -340,8 +340,8 @@ int p404()
         bitmod(FLAG_SET, evar(HERE), HINTABLE);
         bitmod(FLAG_SET, PROGRESS_FLAGS, 1);
     }
-    if (all_of({here() == STAIRFOOT, value[FOLD_WELL] == 2}))
-        value[STAIR_SMOKE_NOTE] = 1;
+    if (all_of({here() == STAIRFOOT, value[FOLD_WELL] == FOLD_WELL_SMOKING}))
+        value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_HINTED;
     if (in_range(here(), SQUEEZE_MOUTH, ARCHIVE)) {
         bitmod(FLAG_CLEAR, ULBARS_SQUEEZE, HINTABLE);
         bitmod(FLAG_CLEAR, ARCHIVE, HINTABLE);

@@ -17,7 +17,7 @@ int p6()
     }
 
     if (value[QUESTION] == Q_NONE) {
-        if (all_of({isnear(BEACON, -1, 0), value[BEACON_STAIR] == 1, value[DWARVISH] == 0})) {
+        if (all_of({isnear(BEACON, -1, 0), value[BEACON_STAIR] == BEACON_STAIR_LIT, value[DWARVISH] == 0})) {
             say(0, BLANK_LINE, 0);
             CALL(p147());
         }
@@ -307,7 +307,7 @@ int answer_question()
             value[QUESTION] = Q_NONE;
             value[PENALTY] += 10;
             for (int place = HONEYCOMB_CELL_2; place <= HONEYCOMB_CELL_27; ++place)
-                value[place] = 1;
+                value[place] = HONEYCOMB_CELL_MARKED;
             return say_end(CELLS_MARKED);
         }
         if (no) {
@@ -326,7 +326,7 @@ int answer_question()
                 say(0, PRESS_ON_AND_FALL, 0);
                 CALL(moveto(BELLWEED_SHAFT, FORCED_MOVE_CONTINUE));
                 CALL(p154());
-            } else if (value[POINTER] == 8) {
+            } else if (value[POINTER] == POINTER_NORTHWEST) {
                 return say_end_keep(SOMETHING_STOPS_YOU, DIR1);
             } else {
                 bitmod(FLAG_CLEAR, evar(HERE), HINTABLE);

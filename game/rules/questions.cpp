@@ -111,7 +111,7 @@ int p226()
     const int no = is_no();
     if (yes) {
         restore_command();
-        value[SLOTH] = 1;
+        value[SLOTH] = SLOTH_HALF_AWAKE;
         if (here() == FAR_SLOTH_CAVE) {
             // No travel: the sloth rolls over with the player and all that
             // lay there, so nothing of a move happens.
@@ -125,7 +125,7 @@ int p226()
         apport(SLOTH, here());
         let(O21_TIMER, 5 + irand(6));
         bitmod(FLAG_CLEAR, SLOTH, TWO_SIDED);
-        value[TELEPORTER] = 2;
+        value[TELEPORTER] = TELEPORTER_AT_REST;
         say(0, SLOTH_WAKES, 0);
         say(0, SLOTH, 0);
         say(0, TELEPORTER, 0);
@@ -227,7 +227,7 @@ int p929()
         for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
             if (!carried(o))
                 continue;
-            if (all_of({any_of({o == AMULET, o == WARDING_RING}), value[o] == 2})) {
+            if (all_of({any_of({o == AMULET, o == WARDING_RING}), value[o] == WEARABLE_WORN})) {
                 kept = 1;
                 continue;
             }
@@ -247,8 +247,8 @@ int p929()
                 lost = 1;
                 q = 4;
             }
-            if (value[LAMP] == 1)
-                value[GIVE_UP_ALL] = 1;
+            if (value[LAMP] == LAMP_LIT)
+                value[GIVE_UP_ALL] = GIVE_UP_ALL_BUT_LAMP;
         } else {
             let(LOAD, 0);
         }

@@ -315,7 +315,7 @@ int p397()
 
 int p398()
 {
-    if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > 6}),
+    if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > VESSEL_MASH}),
                 isnear(CONTAINER136, 0, 3), isnear(CONTAINER123, 0, 3),
                 isnear(CONTAINER119, 0, 3), bitest(evar(HERE), LIQUID_SOURCE)})) {
         if (value[STATUS] == 1)
@@ -339,7 +339,7 @@ int p127()
     const int all_running = test("doall");
     const int obj = value[ARG2];
     if (is_object(obj)) {
-        if (all_of({bitest(obj, WEARABLE), value[obj] > 1})) {
+        if (all_of({bitest(obj, WEARABLE), value[obj] > WEARABLE_HELD})) {
             if (!all_running)
                 say(SAY_NAMING, TAKE_OFF_FIRST, ARG2);
             return end_turn();

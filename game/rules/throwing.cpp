@@ -31,21 +31,21 @@ void spill_at_landing()
 // A full container thrown arrives empty.
 void empty_thrown_containers()
 {
-    if (all_of({anyof(CONTAINER119, -1), value[CONTAINER119] > 2})) {
-        value[CONTAINER119] = 2;
+    if (all_of({anyof(CONTAINER119, -1), value[CONTAINER119] > VESSEL_EMPTY})) {
+        value[CONTAINER119] = VESSEL_EMPTY;
         spill_at_landing();
     }
-    if (all_of({anyof(CONTAINER136, -1), value[CONTAINER136] > 2})) {
-        if (value[CONTAINER136] == 6) {
-            value[CONTAINER136] = 1;
+    if (all_of({anyof(CONTAINER136, -1), value[CONTAINER136] > VESSEL_EMPTY})) {
+        if (value[CONTAINER136] == VESSEL_MASH) {
+            value[CONTAINER136] = SKIN_FOULED;
             apport(CONTENT87, THROW_PLACE);
         } else {
-            value[CONTAINER136] = 2;
+            value[CONTAINER136] = VESSEL_EMPTY;
             spill_at_landing();
         }
     }
-    if (all_of({anyof(CONTAINER123, -1), value[CONTAINER123] > 2}))
-        value[CONTAINER123] = 2;
+    if (all_of({anyof(CONTAINER123, -1), value[CONTAINER123] > VESSEL_EMPTY}))
+        value[CONTAINER123] = VESSEL_EMPTY;
 }
 
 } // namespace
@@ -86,7 +86,7 @@ int p878()
     apport(value[ARG2], THROW_PLACE);
 
     if (anyof(JADE_KEY, -1))
-        value[JADE_KEY] = 2;
+        value[JADE_KEY] = TREASURE_DAMAGED;
     if (anyof(GOBLET, -1)) {
         apport(GOBLET, LIMBO);
         apport(BROKEN_GLASS, THROW_PLACE);
@@ -94,8 +94,8 @@ int p878()
             return say_end(GOBLET_BREAKS_AWAY);
     }
     if (all_of({here() == LANDING, anyof(ORB, -1)})) {
-        value[DRY_WELL] = 1;
-        value[TOAD] = 1;
+        value[DRY_WELL] = DRY_WELL_WOKEN;
+        value[TOAD] = TOAD_FED;
         return say_end(ORB_WAKES_THE_SHAFT);
     }
     empty_thrown_containers();
@@ -111,8 +111,8 @@ int p878()
             }
         }
     } else {
-        if (all_of({anyof(LAMP, -1), value[LAMP] == 1})) {
-            value[LAMP] = 0;
+        if (all_of({anyof(LAMP, -1), value[LAMP] == LAMP_LIT})) {
+            value[LAMP] = LAMP_DARK;
             CALL(p487());
             if (!bitest(STATUS, LIGHT))
                 CALL(p852(num(1)));

@@ -100,7 +100,7 @@ int p272()
 {
     bitmod(FLAG_SET, STATUS, EVENT_DONE);
     // The circlet's spell and the dream hold the clock still.
-    if (any_of({value[CIRCLET] > 1, here() == PROLOGUE_PLACE}))
+    if (any_of({value[CIRCLET] > WEARABLE_HELD, here() == PROLOGUE_PLACE}))
         return 0;
 
     if (value[PHASE] <= PH_PLAY) {
@@ -120,11 +120,11 @@ int p272()
             say(0, WHISPERER_SPEAKS, 0);
             let(EVENT_TIMER, 5);
             creature_event = 0;
-        } else if (value[MUSHROOM] == 2) {
+        } else if (value[MUSHROOM] == MUSHROOM_EATEN) {
             value[BOOST_TIMER] -= value[TIMER_SPAN];
             if (value[BOOST_TIMER] < 0) {
                 // The mushroom's strength wears off.
-                value[MUSHROOM] = 3;
+                value[MUSHROOM] = MUSHROOM_WORN_OFF;
                 let(BOOST_TIMER, 40);
                 say(0, MUSHROOM, 0);
                 value[MUSHROOM] = 0;

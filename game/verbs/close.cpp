@@ -17,7 +17,7 @@ int p142()
         return 0;
     }
     if (anyof(BEACON, -1)) {
-        if (value[BEACON_STAIR] == 1) {
+        if (value[BEACON_STAIR] == BEACON_STAIR_LIT) {
             // The light going out ends the turn only in the dark; here it
             // always does.
             CALL(p147());
@@ -48,7 +48,7 @@ int p142()
     if (anyof(CAGE, -1))
         return say_end_variable(ACK_TEXT);
     if (anyof(CONTAINER123, -1)) {
-        if (value[CONTAINER123] < 2)
+        if (value[CONTAINER123] < VESSEL_EMPTY)
             return say_end_naming(NOT_OPEN, ARG2);
         return say_end(FLASK_STOPPED_AGAIN);
     }
@@ -73,9 +73,9 @@ int p143()
             return 0;
     }
     // The teeth turn up once; after that the lid is simply stuck.
-    if (value[CAT] == 1)
+    if (value[CAT] == CAT_FRIENDLY)
         CALL(p884(num(0)));
-    if (value[CAT] == 2) {
+    if (value[CAT] == CAT_BROUGHT_TEETH) {
         value[CHEST] = 0;
         apport(CAT, LIMBO);
         return say_end(CAT_SHUT_IN);
@@ -113,10 +113,10 @@ int p145()
             apport(COFFER, here());
         // Shut; a salamander at hand goes back onto the lid it was lured
         // off, as it lay before the coffer was opened.
-        value[COFFER] = 2;
+        value[COFFER] = COFFER_SHUT_AGAIN;
         if (near(SALAMANDER)) {
             apport(SALAMANDER, here());
-            value[SALAMANDER] = 1;
+            value[SALAMANDER] = SALAMANDER_CONTENT;
             return say_end(SALAMANDER_BACK_ON_COFFER);
         }
         return say_end(COFFER_CLOSED);

@@ -15,7 +15,7 @@ int p744()
     int unused = 0;
     if (value[ARG2] == SAVE)
         special(SP_COPY_ARG1, &unused);
-    if (value[PENDULUM] > 1)
+    if (value[PENDULUM] > PENDULUM_SWEEPS)
         value[PENDULUM] += 1;
     special(SP_SAVE, &value[RESULT]);
     if (value[RESULT] == 0) {
@@ -75,7 +75,7 @@ namespace {
 // Asks whether to keep the saved game just restored; p717 answers.
 int p716()
 {
-    if (value[LAMP] == 1)
+    if (value[LAMP] == LAMP_LIT)
         value[LAMP_POWER] += 1;
     value[QUESTION] = Q_RESTORED;
     return say_end(ASK_KEEP_SAVE);

@@ -15,7 +15,13 @@ int faults()
     static_cast<void>(procs[TAKE]()); // line 15: procs[] called directly
     if (value[HERE] == 540) // line 16: a place by number
         return say_end_keep(SOME_TEXT, irand(100) < 20 ? 1 : 0); // draws take numbers
-    return 0;
+    value[GATE] = 2; // line 18: a state by number
+    if (value[LANTERN] == 0) // line 19: a state 0 that has a name, by number
+        let(TURNS, 5); // a variable without named states holds numbers
+    count_of(GATE) = 3;              // a count
+    value[GATE] = 0;                 // an unnamed state 0
+    value[LANTERN] = 2 + irand(3);   // arithmetic
+    return value[LANTERN] == LANTERN_LIT;
 }
 
 } // namespace
