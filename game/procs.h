@@ -27,7 +27,7 @@
 // p7 runs them. Each runs its rows in order and may end the turn.
 [[nodiscard]] int rows_1_to_3();
 [[nodiscard]] int rows_4_to_6();
-int it_referent(int referent); // row 7: the pronoun's corrected referent
+[[nodiscard]] int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int rows_8_to_42();
 [[nodiscard]] int rows_43_44();
 [[nodiscard]] int rows_45_to_53();
@@ -205,7 +205,7 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p795(); // the weighted net
 [[nodiscard]] int p291();         // an ALL command before its iteration
 [[nodiscard]] int p234(Arg mode); // a drop of ALL and worn objects
-void p888();                      // what CONTAINER holds, into RESULT
+[[nodiscard]] int p888();         // what CONTAINER holds, into RESULT
 [[nodiscard]] int p321(Arg ask);  // a container of LIQUID120
 [[nodiscard]] int p320(Arg ask);  // a container of LIQUID121
 [[nodiscard]] int p218(); // pour out CONTAINER

@@ -10,13 +10,13 @@
 
 namespace {
 
-int chosen() { return value[CONTAINER]; }
+[[nodiscard]] int chosen() { return value[CONTAINER]; }
 
-int holds_water(int c) { return any_of({value[c] == VESSEL_WATER, all_of({c == CONTAINER136, value[c] > VESSEL_MASH})}); }
+[[nodiscard]] int holds_water(int c) { return any_of({value[c] == VESSEL_WATER, all_of({c == CONTAINER136, value[c] > VESSEL_MASH})}); }
 
 // Chooses the first container that holds what a caller wants: those carried
 // before those lying here, each group in the order given.
-int choose(std::initializer_list<int> order, int (*holds)(int))
+[[nodiscard]] int choose(std::initializer_list<int> order, int (*holds)(int))
 {
     for (int c : order)
         if (all_of({carried(c), holds(c)}))
@@ -44,7 +44,7 @@ void set_strand(int state)
 
 // Pours the chosen container on the door: the liquid that sets it to `to`
 // does, another finds it already so.
-int pour_on_door(int liquid, int to, int text)
+[[nodiscard]] int pour_on_door(int liquid, int to, int text)
 {
     value[chosen()] = VESSEL_EMPTY;
     mark_spill(chosen(), HERE);
@@ -58,7 +58,7 @@ int pour_on_door(int liquid, int to, int text)
 
 } // namespace
 
-void p888()
+[[nodiscard]] int p888()
 {
     const int s = value[chosen()];
     int content = 0;
@@ -74,9 +74,10 @@ void p888()
         let(RESULT, 0);
     else
         let_ref(RESULT, content);
+    return 0;
 }
 
-int p321(Arg ask)
+[[nodiscard]] int p321(Arg ask)
 {
     Frame<1> f{ask};
     const int c = choose({CONTAINER136, CONTAINER119, CONTAINER123}, holds_water);
@@ -90,7 +91,7 @@ int p321(Arg ask)
     return 0;
 }
 
-int p320(Arg ask)
+[[nodiscard]] int p320(Arg ask)
 {
     Frame<1> f{ask};
     const int c = choose({CONTAINER119, CONTAINER123}, [](int x) { return static_cast<int>(value[x] == VESSEL_OIL); });
@@ -104,11 +105,11 @@ int p320(Arg ask)
     return 0;
 }
 
-int p218()
+[[nodiscard]] int p218()
 {
     if (chosen() == 0)
         return say_end(NOTHING_TO_POUR);
-    p888();
+    CALL(p888());
     if (value[RESULT] == LIQUID122) {
         if (near(CAPTOR))
             return say_end(WYVERN_WANTS_THE_MEAD);
@@ -127,7 +128,7 @@ int p218()
     return say_end(BLANK_LINE);
 }
 
-int p268()
+[[nodiscard]] int p268()
 {
     if (chosen() == 0)
         return say_end(NOTHING_TO_POUR);
@@ -137,7 +138,7 @@ int p268()
     if (value[CONTENTS] <= VESSEL_EMPTY)
         return say_end_naming(CONTAINER_ALREADY_EMPTY, CONTAINER);
     if (all_of({near(BAND), anyof(THROW, -1)})) {
-        p888();
+        CALL(p888());
         value[chosen()] = VESSEL_EMPTY;
         bitmod(FLAG_SET, BAND, EVENT_MARK2);
         say(SAY_NAMING, THROWN_AWAY, RESULT);
@@ -153,7 +154,7 @@ int p268()
     return 0;
 }
 
-int p903()
+[[nodiscard]] int p903()
 {
     if (chosen() == 0)
         CALL(p321(num(1)));
@@ -183,21 +184,21 @@ int p903()
     return say_end(BELLWEED);
 }
 
-int p634()
+[[nodiscard]] int p634()
 {
     if (chosen() == 0)
         CALL(p320(num(1)));
     return pour_on_door(LIQUID121, 1, DOOR_OILED);
 }
 
-int p904()
+[[nodiscard]] int p904()
 {
     if (chosen() == 0)
         CALL(p321(num(1)));
     return pour_on_door(LIQUID120, 0, DOOR_SWELLS_SHUT);
 }
 
-int p304()
+[[nodiscard]] int p304()
 {
     if (near(BELLWEED))
         return say_end(BELLWEED_IN_THE_WAY);
@@ -235,7 +236,7 @@ int p304()
     return say_end(GREAT_BELLWEED);
 }
 
-int p238()
+[[nodiscard]] int p238()
 {
     const int c = value[ARG2];
     if (!carried(c))
@@ -263,7 +264,7 @@ int p238()
     return 0;
 }
 
-int p306()
+[[nodiscard]] int p306()
 {
     if (!near(DRIED_MEAT))
         return say_end(NOTHING_TO_FEED_IT);
@@ -278,7 +279,7 @@ int p306()
     return say_end_naming(NO_USE_FOR_IT, DRIED_MEAT);
 }
 
-int p126(Arg mode)
+[[nodiscard]] int p126(Arg mode)
 {
     Frame<1> f{mode};
     const int skin_full = isnear(CONTAINER136, 0, VESSEL_MASH);
@@ -288,7 +289,7 @@ int p126(Arg mode)
     return say_end_naming(NOT_HERE, all_of({two_words(), value[ARG2] == CONTENT87}) ? ARG2 : CONTENT87);
 }
 
-int p883()
+[[nodiscard]] int p883()
 {
     int c = 0;
     for (int x : {CONTAINER119, CONTAINER123, CONTAINER136})

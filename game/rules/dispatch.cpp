@@ -30,11 +30,11 @@ void badword_hint()
     }
 }
 
-int verdict_in(int x) { return any_of({x == BAD_WORD, x == AMBIGUOUS_WORD, x == AMBIGUOUS_TYPO}); }
+[[nodiscard]] int verdict_in(int x) { return any_of({x == BAD_WORD, x == AMBIGUOUS_WORD, x == AMBIGUOUS_TYPO}); }
 
 } // namespace
 
-int p7()
+[[nodiscard]] int p7()
 {
     // 1. Bad syntax: nothing of the line runs.
     if (value[STATUS] == BAD_SYNTAX) {

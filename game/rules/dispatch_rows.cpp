@@ -9,7 +9,7 @@
 #include "procs.h"
 #include "service.h"
 
-int rows_1_to_3()
+[[nodiscard]] int rows_1_to_3()
 {
     // 1.
     if (anyof(CHEAT, -1))
@@ -26,7 +26,7 @@ int rows_1_to_3()
     return 0;
 }
 
-int rows_4_to_6()
+[[nodiscard]] int rows_4_to_6()
 {
     // 4.
     if (anyof(SHUT, -1)) {
@@ -57,7 +57,7 @@ int rows_4_to_6()
 }
 
 // 7. The pronoun stands for the thing itself, not for one of its parts.
-int it_referent(int referent)
+[[nodiscard]] int it_referent(int referent)
 {
     switch (referent) {
     case BELLWEED_CAP:
@@ -82,7 +82,7 @@ int it_referent(int referent)
     }
 }
 
-int rows_8_to_42()
+[[nodiscard]] int rows_8_to_42()
 {
     // 8.
     if (anyof(SWITCH, -1))
@@ -291,7 +291,7 @@ int rows_8_to_42()
     return 0;
 }
 
-int rows_43_44()
+[[nodiscard]] int rows_43_44()
 {
     if (keyword(GO, HOME, -1))
         return say_end(HOME_FAR_OFF);
@@ -300,7 +300,7 @@ int rows_43_44()
     return 0;
 }
 
-int rows_45_to_53()
+[[nodiscard]] int rows_45_to_53()
 {
     const int h = here();
     // 45 to 52.
@@ -340,7 +340,7 @@ int rows_45_to_53()
     return 0;
 }
 
-int row_54()
+[[nodiscard]] int row_54()
 {
     if (all_of({anyof(MAZE_WORD, -1), anyof(GO, ENTER, -1)})) {
         const int h = here();
@@ -353,7 +353,7 @@ int row_54()
     return 0;
 }
 
-int row_55()
+[[nodiscard]] int row_55()
 {
     if (anyof(SLAB, -1)) {
         if (here() == SLAB_ROOM) {
@@ -368,7 +368,7 @@ int row_55()
     return 0;
 }
 
-int rows_56_57()
+[[nodiscard]] int rows_56_57()
 {
     // 56. The word for the pointer and object 100 together.
     if (anyof(SHINY, -1)) {
@@ -394,7 +394,7 @@ int rows_56_57()
     return 0;
 }
 
-int rows_58_to_69()
+[[nodiscard]] int rows_58_to_69()
 {
     const int h = here();
     // 58 to 64.

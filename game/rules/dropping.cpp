@@ -10,12 +10,12 @@
 namespace {
 
 // On the Cliff Steps whatever falls is gone down the face.
-int on_the_steps() { return in_range(here(), CLIFF_STEP_1, CLIFF_STEP_9); }
-int lands_here() { return value[DROP_PLACE] == here(); }
+[[nodiscard]] int on_the_steps() { return in_range(here(), CLIFF_STEP_1, CLIFF_STEP_9); }
+[[nodiscard]] int lands_here() { return value[DROP_PLACE] == here(); }
 
 // Says the landing text a place handler chose; it always sets the place
 // and the text together, so the text is a reference.
-int say_drop_text(int flags, int qualifier)
+[[nodiscard]] int say_drop_text(int flags, int qualifier)
 {
     assert(typeword(DROP_TEXT) == REF);
     return say_end_as(flags | SAY_VARIABLE, DROP_TEXT, qualifier);
@@ -48,7 +48,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     {BAND, 0, {Fate::BandEats, 0}, {Fate::BandEats, 0}},
 };
 
-int newt_meets(const Reaction& r)
+[[nodiscard]] int newt_meets(const Reaction& r)
 {
     switch (r.fate) {
     case Fate::Watched:
@@ -78,7 +78,7 @@ int newt_meets(const Reaction& r)
 
 } // namespace
 
-int p235()
+[[nodiscard]] int p235()
 {
     if (!carried(GLOW_PEARL))
         return 0;
@@ -145,7 +145,7 @@ int p235()
     return say_drop_text(SAY_NAMING, GLOW_PEARL);
 }
 
-int p236()
+[[nodiscard]] int p236()
 {
     if (!carried(POINTER))
         return 0;
@@ -174,7 +174,7 @@ int p236()
     return end_turn();
 }
 
-int p232()
+[[nodiscard]] int p232()
 {
     if (!all_of({value[NEWT] == NEWT_IN_CAGE, near(CAGE)}))
         return 0;
@@ -209,7 +209,7 @@ int p232()
     return end_turn();
 }
 
-int p233()
+[[nodiscard]] int p233()
 {
     if (!carried(CAGE))
         return 0;
@@ -237,7 +237,7 @@ int p233()
     return end_turn();
 }
 
-int p237()
+[[nodiscard]] int p237()
 {
     if (!carried(GOBLET))
         return 0;
@@ -266,7 +266,7 @@ int p237()
     return end_turn();
 }
 
-int p935()
+[[nodiscard]] int p935()
 {
     if (!anyof(CORK_BELT, MAP_SCRAP, FIGURINE, HAND_BELL, HONEYCOMB, -1))
         return 0;
@@ -274,7 +274,7 @@ int p935()
     return say_end_keep(SAND_SWALLOWS, anyof(HONEYCOMB, CORK_BELT, -1) ? 0 : 1);
 }
 
-int p305()
+[[nodiscard]] int p305()
 {
     if (!carried(HONEYCOMB))
         return say_end(NO_HONEYCOMB);

@@ -50,10 +50,10 @@ constexpr int CIRCLET_LAST_WARNING = 19;
 // The turn at which the game ends whatever happens.
 constexpr int TURN_LIMIT = 7777;
 
-int look_alone() { return all_of({anyof(LOOK, -1), one_word()}); }
-int calm_here() { return bitest(here(), CALM); }
+[[nodiscard]] int look_alone() { return all_of({anyof(LOOK, -1), one_word()}); }
+[[nodiscard]] int calm_here() { return bitest(here(), CALM); }
 
-int same_hint_region(int place, int entry)
+[[nodiscard]] int same_hint_region(int place, int entry)
 {
     int same = 0;
     for (const Span& s : HINT_REGIONS)
@@ -368,7 +368,7 @@ void band_on_the_move()
 
 } // namespace
 
-int p4()
+[[nodiscard]] int p4()
 {
     if (value[QUESTION] > 0)
         return 0;
@@ -448,7 +448,7 @@ int p4()
     return 0;
 }
 
-int p5()
+[[nodiscard]] int p5()
 {
     if (value[QUESTION] > 0)
         return 0;

@@ -191,7 +191,7 @@ void set_flags(const FlagTable* tables, int count)
 
 } // namespace
 
-int p1()
+[[nodiscard]] int p1()
 {
     // The flags of objects, places and variables.
     set_flags(OBJECT_FLAGS, static_cast<int>(std::size(OBJECT_FLAGS)));

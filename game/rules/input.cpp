@@ -4,7 +4,7 @@
 #include "procs.h"
 #include "service.h"
 
-int p6()
+[[nodiscard]] int p6()
 {
     CALL(p938());
     bitmod(FLAG_CLEAR, QUESTION, SCENERY);
@@ -73,7 +73,7 @@ namespace {
 // Each row tests its classes in the order written: yes, no, third, other. A
 // branch that calls a procedure which leaves the turn running lets the later
 // tests of its row run; a reply no test consumes goes on to the dispatch.
-int answer_question()
+[[nodiscard]] int answer_question()
 {
     const int q = value[QUESTION];
     switch (q) {

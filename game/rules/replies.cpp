@@ -6,23 +6,23 @@
 
 namespace {
 
-int calm_here() { return bitest(evar(HERE), CALM); }
-int pointer_free_here() { return bitest(evar(HERE), NO_POINTER_CHECK); }
-int scenery() { return bitest(QUESTION, SCENERY); }
-int scenery_alt() { return bitest(QUESTION, SCENERY_ALT); }
+[[nodiscard]] int calm_here() { return bitest(evar(HERE), CALM); }
+[[nodiscard]] int pointer_free_here() { return bitest(evar(HERE), NO_POINTER_CHECK); }
+[[nodiscard]] int scenery() { return bitest(QUESTION, SCENERY); }
+[[nodiscard]] int scenery_alt() { return bitest(QUESTION, SCENERY_ALT); }
 
 [[nodiscard]] int p364();
 [[nodiscard]] int p550(Arg object, Arg word);
 
 // The player named a verb alone: ask what it should act on.
-int ask_object(int text, int qualifier)
+[[nodiscard]] int ask_object(int text, int qualifier)
 {
     bitmod(FLAG_SET, STATUS, WANTS_OBJECT);
     return say_end_naming(text, qualifier);
 }
 
 // A one-word command that nothing else answered.
-int one_word_reply()
+[[nodiscard]] int one_word_reply()
 {
     const int a1 = value[ARG1];
     if (isnear(a1, -1, 0)) {
@@ -44,7 +44,7 @@ int one_word_reply()
 }
 
 // A verb and an object that nothing else answered.
-int object_reply()
+[[nodiscard]] int object_reply()
 {
     if (scenery()) {
         if (anyof(ATTACK, KICK, BREAK, -1))
@@ -81,7 +81,7 @@ int object_reply()
 }
 
 // A verb and a word that is not an object.
-int word_reply()
+[[nodiscard]] int word_reply()
 {
     if (anyof(NOWHERE, -1))
         return say_end(NOT_A_WAY);
@@ -114,7 +114,7 @@ int word_reply()
 
 } // namespace
 
-int p39()
+[[nodiscard]] int p39()
 {
     const int h = value[HERE];
 
@@ -272,7 +272,7 @@ int p39()
 
 namespace {
 
-int p364()
+[[nodiscard]] int p364()
 {
     if (any_of({value[STATUS] == 1, is_object(value[ARG2])}))
         return 0;
@@ -302,7 +302,7 @@ int p364()
 
 } // namespace
 
-int p397()
+[[nodiscard]] int p397()
 {
     if (any_of({isnear(CONTAINER123, 0, 4), isnear(CONTAINER119, 0, 4),
                 ishere(LIQUID121, -1, 0)})) {
@@ -313,7 +313,7 @@ int p397()
     return say_end_naming(NOT_HERE, LIQUID121);
 }
 
-int p398()
+[[nodiscard]] int p398()
 {
     if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > VESSEL_MASH}),
                 isnear(CONTAINER136, 0, 3), isnear(CONTAINER123, 0, 3),
@@ -325,7 +325,7 @@ int p398()
     return say_end_naming(NOT_HERE, LIQUID120);
 }
 
-int p625(Arg a0)
+[[nodiscard]] int p625(Arg a0)
 {
     Frame<1> f{a0};
     if (lbitest(0, IS_OBJECT, f.val, f.type)) {
@@ -334,7 +334,7 @@ int p625(Arg a0)
     return say_end(CANT_DO_THAT);
 }
 
-int p127()
+[[nodiscard]] int p127()
 {
     const int all_running = test("doall");
     const int obj = value[ARG2];
@@ -348,7 +348,7 @@ int p127()
     return 0;
 }
 
-int p331()
+[[nodiscard]] int p331()
 {
     if (value[SEQUENCE_STEP] > 0) {
         value[SEQUENCE_STEP] = 0;
@@ -358,16 +358,16 @@ int p331()
     return say_end_variable(NO_EFFECT_TEXT);
 }
 
-int p221() { return say_end(HOW_TO_PLAY); }
+[[nodiscard]] int p221() { return say_end(HOW_TO_PLAY); }
 
-int p184()
+[[nodiscard]] int p184()
 {
     const int h = value[HERE];
     const int far = any_of({h == CHAMBER, h == SUNKEN_CAUSEWAY, h == LAST_CAMP_3, h == DROWNING_POOL});
     return say_end_naming(far ? OUT_OF_REACH : NOT_NEAR_HERE, CHAMBER);
 }
 
-int p854()
+[[nodiscard]] int p854()
 {
     if (!isnear(NET, -1, 0)) {
         if (bitest(NET, SEEN)) {
@@ -385,7 +385,7 @@ int p854()
     return say_end_naming(CANT_DO_THAT_TO_IT, ARG1);
 }
 
-int p125()
+[[nodiscard]] int p125()
 {
     if (anyof(TAKE, DROP, UNDO, REDO, -1))
         return 0;
@@ -413,7 +413,7 @@ constexpr WordObject WORD_OBJECTS[] = {
 
 } // namespace
 
-int p222()
+[[nodiscard]] int p222()
 {
     for (const WordObject& pair : WORD_OBJECTS)
         CALL(p550(ref(pair.object), ref(pair.word)));
@@ -428,7 +428,7 @@ int p222()
 
 namespace {
 
-int p550(Arg a0, Arg a1)
+[[nodiscard]] int p550(Arg a0, Arg a1)
 {
     Frame<2> f{a0, a1};
     const int object = f.val[0];
@@ -440,7 +440,7 @@ int p550(Arg a0, Arg a1)
 
 } // namespace
 
-int p754()
+[[nodiscard]] int p754()
 {
     if (!isnear(GOLD_DIAL, -1, 0)) {
         CALL(p39());
@@ -458,7 +458,7 @@ int p754()
     return 0;
 }
 
-int p185(Arg a0)
+[[nodiscard]] int p185(Arg a0)
 {
     Frame<1> f{a0};
     if (all_of({anyof(READ, -1), value[STATUS] == 1})) {

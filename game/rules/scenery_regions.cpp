@@ -11,11 +11,11 @@ namespace {
 void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
 
 // The pump rooms whose gratings look down on the Hollow Way.
-int over_the_hollow() { return any_of({here() == SLUICES_3, here() == SLUICES_6, here() == SLUICES_8}); }
+[[nodiscard]] int over_the_hollow() { return any_of({here() == SLUICES_3, here() == SLUICES_6, here() == SLUICES_8}); }
 
 } // namespace
 
-int p448()
+[[nodiscard]] int p448()
 {
     // 1. Looks.
     if (anyof(LOOK, -1)) {
@@ -64,7 +64,7 @@ int p448()
     return 0;
 }
 
-int p362()
+[[nodiscard]] int p362()
 {
     // 1. Looking at the pump room is walking into it.
     if (anyof(PUMP_ROOM, -1)) {
@@ -137,7 +137,7 @@ int p362()
     return 0;
 }
 
-int p50()
+[[nodiscard]] int p50()
 {
     // 1.
     rewrite_value(BOULDERS, STONES);
@@ -208,7 +208,7 @@ int p50()
     return 0;
 }
 
-int p22(Arg kind)
+[[nodiscard]] int p22(Arg kind)
 {
     Frame<1> f{kind};
     if (anyof(BRINK_OF_THE_STEPS, -1))
@@ -242,7 +242,7 @@ int p22(Arg kind)
     return 0;
 }
 
-int p679(Arg kind)
+[[nodiscard]] int p679(Arg kind)
 {
     Frame<1> f{kind};
     if (!anyof(GRASS, HEATHER, BELLWEED, -1))
@@ -266,7 +266,7 @@ int p679(Arg kind)
     return 0;
 }
 
-int p20(Arg kind)
+[[nodiscard]] int p20(Arg kind)
 {
     Frame<1> f{kind};
     int refused = anyof(BRINK_OF_THE_STEPS, -1);
@@ -281,7 +281,7 @@ int p20(Arg kind)
     return 0;
 }
 
-int p297(Arg text, Arg qualifier)
+[[nodiscard]] int p297(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
     if (!anyof(NOTICE_BOARD, CHALKED_MESSAGE, ROOK_NOTE, RUNESTONE, SCRIPT, NOTICE, -1))
@@ -295,7 +295,7 @@ int p297(Arg text, Arg qualifier)
     return 0;
 }
 
-int p298()
+[[nodiscard]] int p298()
 {
     if (anyof(OUT, -1)) {
         if (anyof(CLIMB, LADDER, -1))
@@ -316,7 +316,7 @@ int p298()
     return 0;
 }
 
-int p898()
+[[nodiscard]] int p898()
 {
     if (anyof(LOOK, -1))
         return say_end_keep(SLUICE_WALLS, 0);
@@ -327,7 +327,7 @@ int p898()
     return say_end(CANT_DO_THAT);
 }
 
-int p814()
+[[nodiscard]] int p814()
 {
     if (anyof(LOOK, -1))
         return say_end_keep(BREW_STREAM, STREAM);
@@ -340,7 +340,7 @@ int p814()
     return 0;
 }
 
-int p138()
+[[nodiscard]] int p138()
 {
     if (all_of({anyof(CLIMB, -1), any_of({one_word(), anyof(SAND, DIR9, -1)})}))
         return say_end(DUNES_SLIDE_AWAY);

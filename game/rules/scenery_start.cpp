@@ -9,7 +9,7 @@
 namespace {
 
 // The gorse reply names the word as the player typed it.
-int gorse_reply() { return say_end_naming(GORSE_EVERYWHERE, value[ARG1] == GORSE ? ARG1 : ARG2); }
+[[nodiscard]] int gorse_reply() { return say_end_naming(GORSE_EVERYWHERE, value[ARG1] == GORSE ? ARG1 : ARG2); }
 
 // A lone word becomes the same word twice, so that the replies below, which
 // look for the word beside a verb, answer it too.
@@ -21,7 +21,7 @@ void as_two_words()
 
 } // namespace
 
-int p80()
+[[nodiscard]] int p80()
 {
     // 1.
     if (anyof(GORSE, -1))
@@ -110,7 +110,7 @@ int p80()
     return 0;
 }
 
-int p476()
+[[nodiscard]] int p476()
 {
     // 1, 2.
     if (anyof(GORSE, -1))
@@ -160,7 +160,7 @@ int p476()
     return 0;
 }
 
-int p475()
+[[nodiscard]] int p475()
 {
     // 1.
     if (anyof(LOOK, -1)) {
@@ -193,7 +193,7 @@ int p475()
     return 0;
 }
 
-int p474()
+[[nodiscard]] int p474()
 {
     // 1.
     if (anyof(LOOK, -1)) {
@@ -234,7 +234,7 @@ int p474()
     return 0;
 }
 
-int p479()
+[[nodiscard]] int p479()
 {
     // 1, 2.
     if (anyof(GORSE, -1))
@@ -262,7 +262,7 @@ int p479()
     return 0;
 }
 
-int p396()
+[[nodiscard]] int p396()
 {
     if (anyof(LOOK, -1))
         return say_end(FLOWERS_OF_THE_MOOR);

@@ -3,7 +3,7 @@
 #include "proc.h"
 #include "procs.h"
 
-int p539()
+[[nodiscard]] int p539()
 {
     if (near(RIFT))
         return say_end(BRIDGE_OVER_THE_RIFT);
@@ -16,7 +16,7 @@ int p539()
     return say_end_naming(NOT_HERE, LIGHT_BRIDGE);
 }
 
-int p698()
+[[nodiscard]] int p698()
 {
     if (count_of(VAT_WORM) > 1) {
         if (anyof(EAT, -1))
@@ -30,14 +30,14 @@ int p698()
     return end_turn();
 }
 
-int p129()
+[[nodiscard]] int p129()
 {
     if (have(SILVER_TEETH, 0, 2))
         return say_end(TEETH_BITE_NOTHING);
     return say_end(WANTS_NOTHING_OF_IT);
 }
 
-int p626(Arg text, Arg qualifier)
+[[nodiscard]] int p626(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
@@ -46,7 +46,7 @@ int p626(Arg text, Arg qualifier)
     return 0;
 }
 
-int p140()
+[[nodiscard]] int p140()
 {
     // The lamp may pass; its question text then reads as though it did.
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
@@ -61,7 +61,7 @@ int p140()
     return 0;
 }
 
-int p884(Arg qualifier)
+[[nodiscard]] int p884(Arg qualifier)
 {
     Frame<1> f{qualifier};
     if (bitest(SILVER_TEETH, SEEN))
@@ -73,7 +73,7 @@ int p884(Arg qualifier)
     return say_end_keep(TEETH_TURN_UP, f.val[0]);
 }
 
-int p831(Arg variant)
+[[nodiscard]] int p831(Arg variant)
 {
     Frame<1> f{variant};
     value[TRAP_ROOM] = TRAP_ROOM_RING_TAKEN;
@@ -84,7 +84,7 @@ int p831(Arg variant)
     return 0;
 }
 
-int p817(Arg text, Arg qualifier)
+[[nodiscard]] int p817(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
     if (all_of({carried(POINTER), value[POINTER] >= POINTER_SOUTHWEST, value[POINTER] <= POINTER_NORTHWEST}))
@@ -92,7 +92,7 @@ int p817(Arg text, Arg qualifier)
     return 0;
 }
 
-int p756()
+[[nodiscard]] int p756()
 {
     if (any_of({in_range(here(), ROUNDSHORE, MERE_SHORE_4), in_range(here(), HENGE, RING_OF_STONES_8)}))
         return say_end(NO_WATER_TO_REACH);

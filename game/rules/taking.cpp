@@ -9,10 +9,10 @@
 
 namespace {
 
-int room_to_carry() { return value[LOAD] < value[CAPACITY]; }
+[[nodiscard]] int room_to_carry() { return value[LOAD] < value[CAPACITY]; }
 
 // The pack is full: the rest of the line would only make things worse.
-int no_room()
+[[nodiscard]] int no_room()
 {
     say(0, NO_ROOM, 0);
     flush_command();
@@ -23,7 +23,7 @@ int no_room()
 constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
 
 // Whether the final stage can fetch this object to where the player stands.
-int fetchable(int o)
+[[nodiscard]] int fetchable(int o)
 {
     const int marked = all_of({bitest(o, EVENT_MARK), here() == FINAL_PLACE});
     const int marked2 = all_of({bitest(o, EVENT_MARK2), here() == HERMITS_FIRE});
@@ -31,11 +31,11 @@ int fetchable(int o)
 }
 
 // The rope stands in for the fork until it has been looked at.
-int rope_or_fork() { return value[ROPE] == 0 ? FORK : ARG2; }
+[[nodiscard]] int rope_or_fork() { return value[ROPE] == 0 ? FORK : ARG2; }
 
 } // namespace
 
-int p374()
+[[nodiscard]] int p374()
 {
     if (!near(CAGE))
         return 0;
@@ -56,7 +56,7 @@ int p374()
     return say_end_naming(DONE_TO_OBJECT, ARG2);
 }
 
-int p373()
+[[nodiscard]] int p373()
 {
     if (!near(NEWT))
         return 0;
@@ -78,7 +78,7 @@ int p373()
     return say_end(NEWT_TOO_QUICK);
 }
 
-int p375()
+[[nodiscard]] int p375()
 {
     if (!lies_here(BAND))
         return 0;
@@ -87,7 +87,7 @@ int p375()
     return say_end(BAND_BITES);
 }
 
-int p376()
+[[nodiscard]] int p376()
 {
     if (!lies_here(SPHERE))
         return 0;
@@ -100,7 +100,7 @@ int p376()
     return say_end(NO_ROOM);
 }
 
-int p379()
+[[nodiscard]] int p379()
 {
     if (!all_of({near(GLOW_PEARL), !carried(GLOW_PEARL), room_to_carry()}))
         return 0;
@@ -112,7 +112,7 @@ int p379()
     return say_end(test("doall") ? GLOW_PEARL_LEFT_IN_ALL : GLOW_PEARL_WONT_COME);
 }
 
-int p372()
+[[nodiscard]] int p372()
 {
     if (!near(SALAMANDER))
         return 0;
@@ -125,7 +125,7 @@ int p372()
     return say_end(SALAMANDER_TAKEN);
 }
 
-int p381()
+[[nodiscard]] int p381()
 {
     if (!all_of({near(SWORD), value[SWORD] == 0, room_to_carry()}))
         return 0;
@@ -138,7 +138,7 @@ int p381()
     return say_end(SWORD_STUCK_FAST);
 }
 
-int p377()
+[[nodiscard]] int p377()
 {
     if (!all_of({near(JADE_TABLET), value[JADE_TABLET] == 0, room_to_carry()}))
         return 0;
@@ -152,7 +152,7 @@ int p377()
     return say_end(TABLET_TAKEN);
 }
 
-int p394()
+[[nodiscard]] int p394()
 {
     if (one_word())
         return say_end_keep(TOO_DARK_TO_GATHER, 0);
@@ -171,7 +171,7 @@ int p394()
     return say_end_naming(GROPE_IN_VAIN, ARG2);
 }
 
-int p670()
+[[nodiscard]] int p670()
 {
     const int o = value[ARG2];
     if (!is_object(o))
@@ -186,7 +186,7 @@ int p670()
     return 0;
 }
 
-int p876()
+[[nodiscard]] int p876()
 {
     const int o = value[ARG2];
     if (!is_object(o))
@@ -204,7 +204,7 @@ int p876()
     return 0;
 }
 
-int p651()
+[[nodiscard]] int p651()
 {
     const int o = value[ARG2];
     if (!near(o))
@@ -223,7 +223,7 @@ int p651()
     return say_end_naming(MUSSEL_SHUT_TIGHT, ARG2);
 }
 
-int p805()
+[[nodiscard]] int p805()
 {
     if (all_of({anyof(FORK, -1), here() == HERMITS_FIRE}))
         return 0;
@@ -254,7 +254,7 @@ int p805()
     return 0;
 }
 
-int p809()
+[[nodiscard]] int p809()
 {
     if (value[FETCHED_OBJ] == 0)
         return 0;
@@ -264,7 +264,7 @@ int p809()
     return 0;
 }
 
-int p729()
+[[nodiscard]] int p729()
 {
     value[DONE_TO_OBJECT] = 0;
 
@@ -337,7 +337,7 @@ int p729()
     return 0;
 }
 
-int p872()
+[[nodiscard]] int p872()
 {
     if (location[HERMIT] != HERMITS_FIRE)
         return say_end(HERMIT_GRUMBLES);

@@ -8,9 +8,9 @@
 
 namespace {
 
-int throw_place() { return value[THROW_PLACE]; }
+[[nodiscard]] int throw_place() { return value[THROW_PLACE]; }
 
-int alt_form_variant() { return bitest(value[ARG2], ALT_FORM) ? 1 : 0; }
+[[nodiscard]] int alt_form_variant() { return bitest(value[ARG2], ALT_FORM) ? 1 : 0; }
 
 // Says the landing text a place handler chose; it always sets the place
 // and the text together, so the text is a reference.
@@ -50,7 +50,7 @@ void empty_thrown_containers()
 
 } // namespace
 
-int p846()
+[[nodiscard]] int p846()
 {
     if (bitest(value[ARG2], PROTECTED))
         return say_end_naming(WONT_THROW_THAT, ARG2);
@@ -70,7 +70,7 @@ int p846()
     return end_turn();
 }
 
-int p878()
+[[nodiscard]] int p878()
 {
     if (anyof(NEWT, SALAMANDER, -1))
         return 0;
@@ -123,7 +123,7 @@ int p878()
     return end_turn();
 }
 
-int p795()
+[[nodiscard]] int p795()
 {
     value[NET] = 0;
     if (all_of({anyof(THROW, -1), here() != TROUGH_ROOM, !near(SHADE)}))

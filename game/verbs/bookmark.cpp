@@ -6,7 +6,7 @@
 #include "undo.h"
 
 // The answers to "keep a bookmark?" and "go back to it?".
-int p33()
+[[nodiscard]] int p33()
 {
     const int q = value[QUESTION];
     value[QUESTION] = Q_NONE;
@@ -33,7 +33,7 @@ int p33()
 
 namespace {
 
-int p593()
+[[nodiscard]] int p593()
 {
     if (value[PHASE] < PH_PLAY)
         return say_end_keep(NOT_BEFORE_PLAY, 1);
@@ -48,7 +48,7 @@ int p593()
     return say_end(ASK_GO_AHEAD);
 }
 
-int p704()
+[[nodiscard]] int p704()
 {
     int none = 0;
     special(SP_NO_SNAPSHOT, &none);

@@ -4,7 +4,7 @@
 
 namespace {
 
-int p485()
+[[nodiscard]] int p485()
 {
     if (two_words())
         return say_end(MAKES_NO_SENSE);

@@ -4,7 +4,7 @@
 
 namespace {
 
-int p701()
+[[nodiscard]] int p701()
 {
     if (anyof(WYVERN_EGG, -1))
         CALL(call_handler(LOOK));

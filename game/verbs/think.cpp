@@ -156,7 +156,7 @@ constexpr Row ROWS[] = {
     [] { return plain(NOTHING_COMES_TO_MIND); },
 };
 
-int p535()
+[[nodiscard]] int p535()
 {
     if (anyof(HELP, COMMANDS, WORDS_WORD, -1)) {
         value[STATUS] = 1;

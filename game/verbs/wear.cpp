@@ -8,7 +8,7 @@ namespace {
 
 // Words have no flag for it: only an object can be worn.
 
-int p911()
+[[nodiscard]] int p911()
 {
     const int object = value[ARG2];
     if (any_of({one_word(), !is_object(object)}))
@@ -80,7 +80,7 @@ int p911()
 
 // The circlet tightens while it is worn (its state counts up); taken off,
 // it says how long it had you.
-int remove_circlet(int s)
+[[nodiscard]] int remove_circlet(int s)
 {
     value[CIRCLET] = WEARABLE_HELD;
     if (s < 9) {
@@ -97,7 +97,7 @@ int remove_circlet(int s)
     return say_end(CIRCLET_OFF_AT_LAST);
 }
 
-int p707()
+[[nodiscard]] int p707()
 {
     if (all_of({anyof(NEWT, -1), carried(NEWT)})) {
         CALL(p232());

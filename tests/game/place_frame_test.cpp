@@ -255,11 +255,219 @@ TEST_F(PlaceFrame, AFamilyCellRunsItsOwnRow)
     }
 }
 
+// A place in the mountain's forms: a look that goes on as a lone LOOK, a
+// guarded reply, a reply with a text first, exits with their own texts and
+// guards, and the gate with a term of its own.
+int fixture_mountain()
+{
+    if (looking())
+        return look({
+            as_lone_look({HEATH_GATE, FORD}),
+            when(value[HERE] == CROSSING, reply({FORD}, FORD_LIES_SOUTH)),
+            preceded(says(NO_GOOD), reply_with({STREAM}, BROOK_RUNS, DIR5)),
+        });
+    if (gate_or(all_of({named(TAKE), named(GORSE)}))) {
+        CALL(exits({
+            {HEATH_GATE, {DIR7}, WAY_TO},
+            exit_if(value[POINTER] == 1, {CROSSING, {DIR5}}, says_with(CANT_GO_THAT_WAY, DIR5)),
+            exit_if(0, {CLIFF_FOOT, {DIR8}}),
+            {HOLLOW_WAY, {DIR8, GORSE}},
+        }));
+    }
+    return 0;
+}
+
+TEST_F(PlaceFrame, LookRepliesGoOnAsALoneLookOrAnswerByGuardAndSecondText)
+{
+    next(LOOK, HEATH_GATE); // STATUS := 1, nothing said: LOOK describes the place
+    run(fixture_mountain());
+    EXPECT_TRUE(saids.empty());
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(value[STATUS], 1);
+
+    next(LOOK, FORD); // the guard does not hold here: still a lone LOOK
+    run(fixture_mountain());
+    EXPECT_TRUE(saids.empty());
+    EXPECT_EQ(value[STATUS], 1);
+
+    playing_at(CROSSING);
+    next(LOOK, FORD); // the guard holds: the reply after the lone look answers
+    run(fixture_mountain());
+    EXPECT_EQ(said_refnos(), std::vector<int>{FORD_LIES_SOUTH});
+    EXPECT_EQ(value[STATUS], 1);
+
+    next(LOOK, STREAM);
+    run(fixture_mountain());
+    ASSERT_EQ(saids.size(), 2u);
+    EXPECT_EQ(saids[0].refno, NO_GOOD);
+    EXPECT_EQ(saids[0].flags, 0);
+    EXPECT_EQ(saids[1].refno, BROOK_RUNS);
+    EXPECT_EQ(saids[1].flags, SAY_END_KEEP);
+    EXPECT_EQ(saids[1].qualifier, DIR5);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(PlaceFrame, ExitsWithTheirOwnTextsAndGuards)
+{
+    struct Case {
+        int pointer;
+        int arg1, arg2;
+        int lands;   // where the player is afterwards
+        int said;    // the one text said, or 0
+    };
+    const Case cases[] = {
+        {0, DIR7, NO_WORD, HEATH_GATE, WAY_TO},            // the entry's own text
+        {0, DIR5, NO_WORD, START_PLACE, CANT_GO_THAT_WAY}, // shut: its refusal
+        {1, DIR5, NO_WORD, CROSSING, 0},                   // open
+        {0, DIR8, NO_WORD, HOLLOW_WAY, 0},                 // shut without a refusal: passed over
+        {0, TAKE, GORSE, HOLLOW_WAY, 0},                   // the gate's own term
+        {0, TAKE, DIR8, START_PLACE, 0},                   // two words: the gate shut
+    };
+    for (const Case& c : cases) {
+        playing_at(START_PLACE);
+        value[POINTER] = c.pointer;
+        next(c.arg1, c.arg2);
+        run(fixture_mountain());
+        EXPECT_EQ(value[HERE], c.lands) << c.arg1 << " " << c.arg2;
+        EXPECT_EQ(said_refnos(), c.said ? std::vector<int>{c.said} : std::vector<int>{}) << c.arg1;
+        EXPECT_EQ(ended(), c.lands != START_PLACE || c.said != 0) << c.arg1;
+    }
+    EXPECT_EQ(value[STATUS], 2); // the gate's term left STATUS as it was
+}
+
+// A family of rows: exits in order, a passage, a call before, refused words.
+int before_calls = 0;
+int count_call()
+{
+    ++before_calls;
+    return 0;
+}
+
+constexpr Row<2> ROWS[] = {
+    {HEATH_GATE, 0, {{{CROSSING, {DIR1}}, {CLIFF_FOOT, {DIR1, DIR2}, WAY_TO}}},
+     {START_PLACE, DIR5, HOLLOW_WAY, DIR6}, {DIR3, DIR4}},
+    {CROSSING, 1, {{{HEATH_GATE, {DIR7}}}}, {}, {DIR1}, count_call},
+};
+
+int fixture_row()
+{
+    const auto& row = row_of(ROWS, value[HERE]);
+    if (gate()) {
+        CALL(row_before(row));
+        CALL(row_exits(row));
+        CALL(row_passage(row));
+        CALL(row_refusal(row, says_with(CANT_GO_THAT_WAY, row.kind)));
+    }
+    return 0;
+}
+
+TEST_F(PlaceFrame, AFamilyRowRunsItsExitsPassageAndRefusal)
+{
+    struct Case {
+        int place;
+        int arg1;
+        int lands;
+        int said;
+    };
+    const Case cases[] = {
+        {HEATH_GATE, DIR1, CROSSING, 0},   // the first exit holding the word
+        {HEATH_GATE, DIR2, CLIFF_FOOT, WAY_TO},
+        {HEATH_GATE, DIR4, HEATH_GATE, CANT_GO_THAT_WAY},
+        {CROSSING, DIR1, CROSSING, CANT_GO_THAT_WAY},
+        {CROSSING, DIR7, HEATH_GATE, 0},
+        {CROSSING, DIR8, CROSSING, 0},     // nothing: the turn goes on
+    };
+    for (const Case& c : cases) {
+        playing_at(c.place);
+        before_calls = 0;
+        next(c.arg1);
+        run(fixture_row());
+        EXPECT_EQ(value[HERE], c.lands) << c.place << " " << c.arg1;
+        EXPECT_EQ(said_refnos(), c.said ? std::vector<int>{c.said} : std::vector<int>{}) << c.arg1;
+        EXPECT_EQ(before_calls, c.place == CROSSING ? 1 : 0);
+    }
+    EXPECT_EQ(row_of(ROWS, CROSSING).kind, 1);
+    EXPECT_EQ(row_of(ROWS, HEATH_GATE).passage.word_b, DIR6);
+}
+
+TEST_F(PlaceFrame, AQuestionKeepsTheCommandInOneOrder)
+{
+    next(TAKE, FORD);
+    run(ask_keeping(Q_AT_P283, NO_GOOD));
+    EXPECT_EQ(value[QUESTION], Q_AT_P283);
+    EXPECT_EQ(value[QUESTION_TEXT], NO_GOOD);
+    EXPECT_EQ(typeword(QUESTION_TEXT), REF);
+    ASSERT_EQ(saids.size(), 1u);
+    EXPECT_EQ(saids[0].refno, QUESTION_TEXT);
+    EXPECT_EQ(saids[0].flags, SAY_END_VARIABLE);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(PlaceFrame, PointerCasesAnswerByTheCarriedPointersState)
+{
+    auto step = [] {
+        return pointer_cases({
+            {{6, 8}, says_with(WAY_TO, DIR9), says_with(SOMETHING_STOPS_YOU, DIR7)},
+            {{2, 2}, {}, says(NO_GOOD), CROSSING},
+        });
+    };
+    value[POINTER] = 7; // not carried: nothing
+    next(DIR9);
+    run(step());
+    EXPECT_TRUE(saids.empty());
+    EXPECT_FALSE(ended());
+
+    put(POINTER, CARRIED);
+    next(DIR9);
+    run(step());
+    EXPECT_EQ(said_refnos(), (std::vector<int>{WAY_TO, SOMETHING_STOPS_YOU}));
+    EXPECT_TRUE(ended());
+
+    value[POINTER] = 2;
+    next(DIR9);
+    run(step());
+    EXPECT_EQ(value[HERE], CROSSING);
+    EXPECT_EQ(said_refnos(), std::vector<int>{NO_GOOD});
+
+    value[POINTER] = 4; // no case holds: the way is the walker's
+    next(DIR9);
+    run(step());
+    EXPECT_FALSE(ended());
+}
+
+TEST_F(PlaceFrame, ALoopLeavesItsVariableWhereTheGamesLoopsDo)
+{
+    next(LOOK);
+    run(loop_over(OBJ_LOOP, ALL_OBJECTS, [](int) { return 0; }));
+    EXPECT_EQ(value[OBJ_LOOP], LAST_OBJECT + 1);
+    EXPECT_EQ(typeword(OBJ_LOOP), REF);
+
+    run(loop_over(OBJ_LOOP, ALL_OBJECTS, [](int o) { return o == LAMP ? 1 : 0; }));
+    EXPECT_EQ(value[OBJ_LOOP], LAMP);
+    EXPECT_FALSE(ended());
+
+    run(loop_over(PLACE_LOOP, {HEATH_GATE, CLIFF_FOOT}, [](int p) {
+        return p == CROSSING ? say_end(NO_GOOD) : 0;
+    }));
+    EXPECT_EQ(value[PLACE_LOOP], CROSSING);
+    EXPECT_TRUE(ended());
+}
+
+TEST_F(PlaceFrame, ADeathGoesToLimboThenRunsItsProcedure)
+{
+    next(DIR5);
+    run(dies_after(NO_GOOD, p154));
+    EXPECT_EQ(saids.at(0).refno, NO_GOOD);
+    EXPECT_EQ(value[THERE], START_PLACE);
+    EXPECT_TRUE(ended());
+}
+
 TEST(PlaceFrameWords, AWordListEndsAtItsFirstUnusedSlot)
 {
     constexpr Words none = {};
     constexpr Words three = {DIR1, DIR2, DIR3};
-    constexpr Words full = {DIR1, DIR2, DIR3, DIR4, DIR5, DIR6, DIR7, DIR8, DIR9, DIR10, ENTER, GO};
+    constexpr Words full = {DIR1, DIR2, DIR3, DIR4,  DIR5,  DIR6, DIR7, DIR8, DIR9,
+                            DIR10, ENTER, GO,   BACK, FORD, STREAM, OUT,  LOOK};
     static_assert(none.size() == 0);
     static_assert(three.size() == 3);
     static_assert(full.size() == MAX_WORDS);

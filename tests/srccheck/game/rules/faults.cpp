@@ -5,7 +5,7 @@ namespace {
 
 constexpr int TABLE[] = {1264, 1300, 704}; // a table may hold numbers
 
-int faults()
+[[nodiscard]] int faults()
 {
     if (near(LANTERN) && chance(20)) // line 10: &&
         say(SAY_END_TURN, SOME_TEXT, 0); // line 11: a say that ends the turn
@@ -15,12 +15,26 @@ int faults()
     static_cast<void>(procs[TAKE]()); // line 15: procs[] called directly
     if (value[HERE] == 540) // line 16: a place by number
         return say_end_keep(SOME_TEXT, irand(100) < 20 ? 1 : 0); // draws take numbers
-    value[GATE] = 2; // line 18: a state by number
-    if (value[LANTERN] == 0) // line 19: a state 0 that has a name, by number
+    return 0;
+}
+
+int unchecked() // line 21: a result that may be dropped
+{
+    p366(); // line 23: a bare call of a game procedure
+    if (near(LANTERN))
+        moveto(value[ARG1], QUIET_MOVE); // line 25: a bare moveto
+    CALL(p366()); // the way to call one
+    return 0;
+}
+
+[[nodiscard]] int states()
+{
+    value[GATE] = 2; // line 32: a state by number
+    if (value[LANTERN] == 0) // line 33: a state 0 that has a name, by number
         let(TURNS, 5); // a variable without named states holds numbers
-    count_of(GATE) = 3;              // a count
-    value[GATE] = 0;                 // an unnamed state 0
-    value[LANTERN] = 2 + irand(3);   // arithmetic
+    count_of(GATE) = 3;            // a count
+    value[GATE] = 0;               // an unnamed state 0
+    value[LANTERN] = 2 + irand(3); // arithmetic
     return value[LANTERN] == LANTERN_LIT;
 }
 
