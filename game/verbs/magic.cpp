@@ -207,7 +207,7 @@ constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, M
 }
 
 // Where the moonstone lies at home.
-constexpr int MOONSTONE_HOME[] = {281};
+constexpr int MOONSTONE_HOME[] = {MOON_CAVE};
 
 // The last word of the sequence: the moonstone goes home, the hag is
 // released, a placated wyvern is called away.

@@ -56,7 +56,7 @@ constexpr int SKYSTONE_LAID_TO_REST = 1;
 }
 
 // The far end of the lake's flight, and the ring of stones it comes down in.
-constexpr Span STORM_CAVES[] = {{311, 311}, {WEATHER_CAVE, WEATHER_CAVE}};
+constexpr Span STORM_CAVES[] = {{RIVER_STAIR, RIVER_STAIR}, {WEATHER_CAVE, WEATHER_CAVE}};
 constexpr Span STONEFOLD_LANDINGS[] = {{561, 561}, {570, 570}};
 constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
 
