@@ -1,5 +1,5 @@
-// 1. A procedure is `[[nodiscard]] int pN(...)`, with a head comment saying
-//    what it does. It returns 0, also when it ended the turn; only REPEAT
+// 1. A procedure is `[[nodiscard]] int pN(...)`, under a head comment saying
+//    what it does (a run of one-line handlers of a family shares one). It returns 0, also when it ended the turn; only REPEAT
 //    and the clause dispatchers return 1 (none of their parts ended the turn)
 //    and only they look at results. Every function of the game that returns
 //    int is declared [[nodiscard]], the small helpers and predicates too, so

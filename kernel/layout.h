@@ -18,10 +18,14 @@ extern int pager_terminal;
 
 void oputc(int c);
 void oputs(const char* s);
-void format_buffer();
+// prompt: whether a closing prompt follows output that ends its line.
+void format_buffer(bool prompt = true);
 void outtext(int dest);
 const char* centre_text_lines(const char* p);
 const char* centre_block(const char* p);
 void stretch_line(const char* line, int dest);
 // One character to a destination ('C' the console, 'L' the log).
 void showchar(int c, int dest);
+// The end of what was sent at once: a character left half-sent is written
+// as it stands.
+void showchar_end(int dest);

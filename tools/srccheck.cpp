@@ -6,6 +6,9 @@
 // - a say that ends the turn is written `return say_end...(...)`, so that
 //   nothing runs after it;
 // - handlers are called through call_handler, never through procs[] itself;
+// - every game procedure (pN) and every declaration of procs.h has a head
+//   comment: the line above says what it does (a run of one-line
+//   definitions, a family's handlers, shares the comment above the run);
 // - every function of the game that returns int is declared [[nodiscard]]
 //   (main aside), so that a result dropped does not compile under -Werror,
 //   and no statement is a bare call of a game procedure (pN), of a function
@@ -354,11 +357,16 @@ std::string word_before(const std::string& code, size_t e, size_t* start = nullp
 }
 
 // The functions returning int that a file declares or defines outside any
-// function body: the offset of the word int and the function's name.
-std::vector<std::pair<size_t, std::string>> int_functions(const std::string& code,
-                                                           const std::vector<bool>& outside)
+// function body: the offset of the word int, the function's name, and
+// whether a body follows (a definition) or not (a declaration).
+struct IntFunction {
+    size_t at;
+    std::string name;
+    bool defined;
+};
+std::vector<IntFunction> int_functions(const std::string& code, const std::vector<bool>& outside)
 {
-    std::vector<std::pair<size_t, std::string>> found_here;
+    std::vector<IntFunction> found_here;
     for (size_t p = code.find("int"); p != std::string::npos; p = code.find("int", p + 1)) {
         if (!outside[p] || (p > 0 && ident_char(code[p - 1])) || ident_char(code[p + 3]))
             continue;
@@ -384,7 +392,7 @@ std::vector<std::pair<size_t, std::string>> int_functions(const std::string& cod
                 after = skip_space(code, after + w.size());
         }
         if (after < code.size() && (code[after] == '{' || code[after] == ';'))
-            found_here.emplace_back(p, name);
+            found_here.push_back({p, name, code[after] == '{'});
     }
     return found_here;
 }
@@ -414,6 +422,54 @@ bool marked_nodiscard(const std::string& code, size_t p)
         }
         return false;
     }
+}
+
+// The lines of a source, without their newlines.
+std::vector<std::string> lines_of(const std::string& s)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(s);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string trimmed(const std::string& s)
+{
+    const size_t b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? "" : s.substr(b);
+}
+
+bool is_comment_line(const std::string& s) { return trimmed(s).rfind("//", 0) == 0; }
+
+// A definition written whole on its line: `int p88() { return cell(A); }`.
+bool one_line_definition(const std::string& s)
+{
+    const size_t open = s.find('{');
+    return open != std::string::npos && s.find('}', open) != std::string::npos && trimmed(s).rfind("//", 0) != 0;
+}
+
+// Whether the declaration or definition on line i (0-based) says what it
+// does: a comment on the line above it (above its template line), or at the
+// end of its own line. A run of one-line definitions (a family's handlers,
+// `int p88() { return cell(A); }`) shares the comment above the run.
+bool has_head_comment(const std::vector<std::string>& lines, size_t i, bool defined)
+{
+    if (i >= lines.size())
+        return true;
+    if (lines[i].find("//") != std::string::npos)
+        return true;
+    size_t above = i;
+    while (above > 0 && trimmed(lines[above - 1]).rfind("template", 0) == 0)
+        --above;
+    if (above == 0)
+        return false;
+    const std::string& prev = lines[above - 1];
+    if (is_comment_line(prev))
+        return true;
+    const bool in_run = defined && one_line_definition(lines[i]) && one_line_definition(prev) &&
+                        trimmed(prev).find(" p") != std::string::npos;
+    return in_run ? has_head_comment(lines, above - 1, defined) : false;
 }
 
 // The calls whose result a statement must not drop: the kernel's and
@@ -500,10 +556,18 @@ void check_file(const fs::path& path, const std::string& shown)
     // Results that cannot be dropped, and statements that would drop one.
     const std::vector<bool> outside = declaration_scope(code);
     std::set<std::string> keep_result(std::begin(TURN_ENDING_CALLS), std::end(TURN_ENDING_CALLS));
-    for (const auto& [p, name] : int_functions(code, outside)) {
-        keep_result.insert(name);
-        if (!marked_nodiscard(code, p))
-            report(shown, line_at(code, p), name + "() returns int: declare it [[nodiscard]] int " + name + "(...)");
+    const std::vector<std::string> lines = lines_of(buf.str());
+    for (const IntFunction& fn : int_functions(code, outside)) {
+        keep_result.insert(fn.name);
+        if (!marked_nodiscard(code, fn.at))
+            report(shown, line_at(code, fn.at),
+                   fn.name + "() returns int: declare it [[nodiscard]] int " + fn.name + "(...)");
+        const bool procedure_definition = fn.defined && is_procedure_name(fn.name);
+        const bool declared_for_all = !fn.defined && file == "procs.h";
+        if ((procedure_definition || declared_for_all) &&
+            !has_head_comment(lines, line_at(code, fn.at) - 1, fn.defined))
+            report(shown, line_at(code, fn.at),
+                   fn.name + "() has no head comment: say what it does on the line above");
     }
     for (size_t p = 0; p < code.size(); ++p) {
         if (!std::isalpha(static_cast<unsigned char>(code[p])) || (p > 0 && ident_char(code[p - 1])))
@@ -614,7 +678,8 @@ bool literal_at(const std::string& code, size_t q, long& n, size_t& at)
     return true;
 }
 
-std::string trimmed(const std::string& s)
+// An argument without the blanks and line ends around it.
+std::string bare(const std::string& s)
 {
     const auto b = s.find_first_not_of(" \n");
     if (b == std::string::npos)
@@ -651,7 +716,7 @@ void check_states(const std::string& code, const std::vector<bool>& table, const
         const auto args = args_of(code, p + 5, end);
         if (args.empty() || end >= code.size())
             continue;
-        const std::string x = trimmed(args[0].second);
+        const std::string x = bare(args[0].second);
         size_t q = end + 1;
         while (q < code.size() && code[q] == ' ')
             ++q;
@@ -676,10 +741,10 @@ void check_states(const std::string& code, const std::vector<bool>& table, const
         const auto args = args_of(code, p + 3, end);
         if (args.size() != 2)
             continue;
-        const std::string x = trimmed(args[0].second);
+        const std::string x = bare(args[0].second);
         long n = 0;
         size_t at = 0;
-        if (literal_at(code, args[1].first, n, at) && trimmed(args[1].second) == std::to_string(n) &&
+        if (literal_at(code, args[1].first, n, at) && bare(args[1].second) == std::to_string(n) &&
             state_wanted(x, n))
             fault(at, x, "let(" + x + ",", n);
     }

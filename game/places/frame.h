@@ -481,6 +481,7 @@ inline void landing_form(int n) { let(LANDING_FORM, n); }
 //         {HONEY_1, {HONEY_2, 0, HONEY_1}},
 //         {HONEY_2, {0, HONEY_1, HONEY_1}},
 //     };
+//     // The first cell of the honeycomb.
 //     [[nodiscard]] int p554() { return cell_exits_if_gate(COLUMNS, cell_of(CELLS, HONEY_1)); }
 //
 // What a family does besides (a chance after the exits, a two-ended passage)
@@ -536,6 +537,7 @@ template <std::size_t N>
 //          {VAULT_2, DIR3, VAULT_9, DIR7}, {DIR1, DIR2}},
 //         {VAULT_2, 1, {{{VAULT_1, {DIR7}}}}, {}, {DIR4}, p412},
 //     };
+//     // The second vault.
 //     [[nodiscard]] int p555() { return vault(VAULT_2); }
 //
 // with the runner, its steps in the family's own order:

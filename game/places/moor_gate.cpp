@@ -39,6 +39,8 @@ constexpr Approach APPROACHES[] = {
     return 0;
 }
 
+// The two approaches to the Moor Gate: one handler each, the runner above
+// with the approach's row.
 [[nodiscard]] int p178() { return approach(APPROACHES[0]); }
 [[nodiscard]] int p179() { return approach(APPROACHES[1]); }
 

@@ -47,6 +47,7 @@ constexpr Cell<10> SPINDLE[] = {
     return 0;
 }
 
+// One handler per cell of the spindle, each the runner above with its cell.
 [[nodiscard]] int p579() { return spindle_cell(SPINDLE_1); }
 [[nodiscard]] int p580() { return spindle_cell(SPINDLE_2); }
 [[nodiscard]] int p581() { return spindle_cell(SPINDLE_3); }

@@ -200,6 +200,8 @@ const WhinCell& whin(int place)
     return 0;
 }
 
+// The plain cells of the Whinmoor: one handler each, the runner above with
+// its cell.
 [[nodiscard]] int p347() { return whin_cell(WHINMOOR_4); }
 [[nodiscard]] int p348() { return whin_cell(WHINMOOR_5); }
 [[nodiscard]] int p349() { return whin_cell(WHINMOOR_6); }

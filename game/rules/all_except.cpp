@@ -29,6 +29,9 @@ namespace {
 
 } // namespace
 
+// Before an ALL command runs its iteration: refuses an excepted object the
+// verb cannot act on, and ends the turn with the right reply when nothing is
+// left to take or drop (or only worn things); goes on when there is work.
 [[nodiscard]] int p291()
 {
     const int treasures = anyof(TREASURES, -1);
@@ -73,6 +76,9 @@ namespace {
     return say_end_keep(treasures ? ONLY_EXCEPTED_TREASURES : ONLY_EXCEPTED, variant);
 }
 
+// A drop of ALL where everything carried (every treasure, with mode 1) is
+// worn: says so, or that there is nothing to drop; goes on as soon as one
+// carried object can be dropped.
 [[nodiscard]] int p234(Arg mode)
 {
     Frame<1> f{mode};

@@ -58,6 +58,8 @@ void set_strand(int state)
 
 } // namespace
 
+// What the chosen CONTAINER holds, as a reference into RESULT: water, rock
+// oil, mead or mash (0 when it is empty). Never ends the turn.
 [[nodiscard]] int p888()
 {
     const int s = value[chosen()];
@@ -77,6 +79,8 @@ void set_strand(int state)
     return 0;
 }
 
+// Chooses the carried container of water (the skin first) into CONTAINER;
+// with ask 1, none refuses the command, else CONTAINER is 0.
 [[nodiscard]] int p321(Arg ask)
 {
     Frame<1> f{ask};
@@ -91,6 +95,8 @@ void set_strand(int state)
     return 0;
 }
 
+// Chooses the carried container of rock oil into CONTAINER; with ask 1,
+// none refuses the command, else CONTAINER is 0.
 [[nodiscard]] int p320(Arg ask)
 {
     Frame<1> f{ask};
@@ -105,6 +111,8 @@ void set_strand(int state)
     return 0;
 }
 
+// Pours out the chosen CONTAINER where it lands (DROP_PLACE): the wyvern
+// wants mead; QUIET_POUR pours without a word.
 [[nodiscard]] int p218()
 {
     if (chosen() == 0)
@@ -128,6 +136,8 @@ void set_strand(int state)
     return say_end(BLANK_LINE);
 }
 
+// Pours out or spills the chosen CONTAINER: at the murklings a throw
+// drenches them, mash is tipped out, anything else is poured (p218).
 [[nodiscard]] int p268()
 {
     if (chosen() == 0)
@@ -154,6 +164,8 @@ void set_strand(int state)
     return 0;
 }
 
+// Water poured on the bellweed: each watering swells it, the third makes it
+// slump; the great bellweed is in the way.
 [[nodiscard]] int p903()
 {
     if (chosen() == 0)
@@ -167,7 +179,7 @@ void set_strand(int state)
     say(SAY_NAMING, CONTAINER_EMPTIED, CONTAINER);
     // Each watering swells the bellweed, and the third makes it slump.
     if (value[BELLWEED] == BELLWEED_HUGE) {
-        value[BELLWEED] = 0;
+        value[BELLWEED] = BELLWEED_SMALL;
         bitmod(FLAG_SET, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SLUMPS, 0);
     } else if (value[BELLWEED] == BELLWEED_SWOLLEN) {
@@ -184,6 +196,7 @@ void set_strand(int state)
     return say_end(BELLWEED);
 }
 
+// Rock oil poured on the door: it opens freely.
 [[nodiscard]] int p634()
 {
     if (chosen() == 0)
@@ -191,6 +204,7 @@ void set_strand(int state)
     return pour_on_door(LIQUID121, 1, DOOR_OILED);
 }
 
+// Water poured on the door: it swells shut.
 [[nodiscard]] int p904()
 {
     if (chosen() == 0)
@@ -198,6 +212,8 @@ void set_strand(int state)
     return pour_on_door(LIQUID120, 0, DOOR_SWELLS_SHUT);
 }
 
+// Feeding the great bellweed with mash or the spore packet: it grows, then
+// opens the way down; refused when it has had enough or there is no food.
 [[nodiscard]] int p304()
 {
     if (near(BELLWEED))
@@ -236,6 +252,8 @@ void set_strand(int state)
     return say_end(GREAT_BELLWEED);
 }
 
+// A container dropped: where it falls out of reach a full one arrives empty
+// and spills; set down full here, it stays full.
 [[nodiscard]] int p238()
 {
     const int c = value[ARG2];
@@ -264,6 +282,7 @@ void set_strand(int state)
     return 0;
 }
 
+// The dried meat given to the hermit: he trades it for the mash, once.
 [[nodiscard]] int p306()
 {
     if (!near(DRIED_MEAT))
@@ -279,6 +298,8 @@ void set_strand(int state)
     return say_end_naming(NO_USE_FOR_IT, DRIED_MEAT);
 }
 
+// The mash must be at hand (in the skin, or with mode 1 the skin that held
+// it): refuses the command when it is not.
 [[nodiscard]] int p126(Arg mode)
 {
     Frame<1> f{mode};
@@ -289,6 +310,8 @@ void set_strand(int state)
     return say_end_naming(NOT_HERE, all_of({two_words(), value[ARG2] == CONTENT87}) ? ARG2 : CONTENT87);
 }
 
+// A container or liquid offered to the cat: it laps water, spurns oil and
+// mash, and drinks mead from the skin once.
 [[nodiscard]] int p883()
 {
     int c = 0;

@@ -44,7 +44,7 @@ constexpr Span FAR_WASTES{587, 638};
     if (value[CIRCLET] > WEARABLE_HELD)
         value[CIRCLET] = WEARABLE_HELD;
     if (value[RUNED_DOOR] == RUNED_DOOR_OPEN) {
-        value[RUNED_DOOR] = 0;
+        value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
         let(MAGIC_WORD, 0);
         bitmod(FLAG_CLEAR, RUNED_DOOR, EVENT_MARK);
     }
@@ -184,7 +184,7 @@ constexpr Span FAR_WASTES{587, 638};
 [[nodiscard]] int p149()
 {
     value[PHASE] = PH_CLOSING;
-    value[GREAT_GATE] = 0;
+    value[GREAT_GATE] = GREAT_GATE_SHUT;
     say(0, THE_MOUNTAIN_CLOSES, 0);
     if (near(BAND))
         say(SAY_NAMING, MURKLINGS_FLEE, BAND);
@@ -192,7 +192,7 @@ constexpr Span FAR_WASTES{587, 638};
     value[BAND] = 0;
     let(BAND_SIZE, 0);
     let(HOARD_PICK, 0);
-    value[RIFT] = 0;
+    value[RIFT] = RIFT_UNSPANNED;
     value[GULF] = 0;
     apport(HAG, LIMBO);
     apport(SLOTH, LIMBO);
@@ -245,7 +245,7 @@ constexpr Span FAR_WASTES{587, 638};
     bitmod(FLAG_SET, CAGE, EVENT_MARK2);
     value[CAGE] = CAGE_HOLDS_NEWT;
     bitmod(FLAG_SET, NEWT, EVENT_MARK2);
-    value[NEWT] = NEWT_IN_CAGE;
+    value[NEWT] = NEWT_CAGED;
     bitmod(FLAG_SET, SHEEPSKIN, EVENT_MARK2);
     value[NOTICE_BOARD] = NOTICE_BOARD_LAST_LIFE;
     value[GREAT_BELLWEED] = 0;

@@ -93,7 +93,7 @@ constexpr int NEEDLE_IN_SIGHT[] = {592, 593};
             bitmod(FLAG_CLEAR, here(), VISITED);
         } else if (one_of(here(), NEEDLE_IN_SIGHT)) {
             say(0, NEEDLE_GLINTS, 0);
-        } else if (all_of({here() == DESCENT, value[LANDING] == 0})) {
+        } else if (all_of({here() == DESCENT, value[LANDING] == LANDING_STEPS_STAND})) {
             say(0, STEPS_SAFE_BELOW, 0);
         }
     }

@@ -34,6 +34,9 @@ void badword_hint()
 
 } // namespace
 
+// The dispatch of one command: bad syntax refused, the fixed rewrites and
+// replies in their groups, the pronoun, then the place's handler and the
+// verb's, and the default replies when nobody answered.
 [[nodiscard]] int p7()
 {
     // 1. Bad syntax: nothing of the line runs.

@@ -9,6 +9,7 @@
 #include "procs.h"
 #include "service.h"
 
+// Rows 1 to 3: no cheating; a meta word typed second comes first; GROW.
 [[nodiscard]] int rows_1_to_3()
 {
     // 1.
@@ -26,6 +27,8 @@
     return 0;
 }
 
+// Rows 4 to 6: SHUT becomes CLOSE; the place word HEREABOUTS alone says
+// where you are; NOTICE is the notice board.
 [[nodiscard]] int rows_4_to_6()
 {
     // 4.
@@ -82,6 +85,8 @@
     }
 }
 
+// Rows 8 to 42: SWITCH, AROUND and a lone GO go to their handlers, then
+// the rows of single words, objects and places, each a reply or a rewrite.
 [[nodiscard]] int rows_8_to_42()
 {
     // 8.
@@ -291,6 +296,7 @@
     return 0;
 }
 
+// Rows 43 and 44: going home, and magic or spells named.
 [[nodiscard]] int rows_43_44()
 {
     if (keyword(GO, HOME, -1))
@@ -300,6 +306,9 @@
     return 0;
 }
 
+// Rows 45 to 53: words rewritten into the objects near (the bellweeds, the
+// pouch, the phial, the brooch's pin, a doorway, the slide, the cage), and
+// the count of going west.
 [[nodiscard]] int rows_45_to_53()
 {
     const int h = here();
@@ -340,6 +349,7 @@
     return 0;
 }
 
+// Row 54: the Turning Galleries named as a way to go.
 [[nodiscard]] int row_54()
 {
     if (all_of({anyof(MAZE_WORD, -1), anyof(GO, ENTER, -1)})) {
@@ -353,6 +363,7 @@
     return 0;
 }
 
+// Row 55: the slab stands for the skystone.
 [[nodiscard]] int row_55()
 {
     if (anyof(SLAB, -1)) {
@@ -368,6 +379,8 @@
     return 0;
 }
 
+// Rows 56 and 57: the shiny thing (the needle or the pearl), and a jump
+// with a word that is not a way.
 [[nodiscard]] int rows_56_57()
 {
     // 56. The word for the pointer and object 100 together.
@@ -394,6 +407,9 @@
     return 0;
 }
 
+// Rows 58 to 69: the trapdoor seen, words with fixed replies, the cork
+// belt's words, the letter daubed, the skyline, the brew of the countdown
+// places and the phial in the flask.
 [[nodiscard]] int rows_58_to_69()
 {
     const int h = here();

@@ -78,6 +78,8 @@ constexpr Witness NEWT_WITNESSES[] = {
 
 } // namespace
 
+// Dropping the glow-pearl: it lights the Scratched Cave, shines where it
+// falls, or rolls from the shaft to the shore.
 [[nodiscard]] int p235()
 {
     if (!carried(GLOW_PEARL))
@@ -88,7 +90,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     apport(GLOW_PEARL, DROP_PLACE);
     bitmod(FLAG_CLEAR, GLOW_PEARL, EVENT_MARK);
 
-    if (any_of({value[GLOW_PEARL] > GLOW_PEARL_DULL, here() == SCRATCHED_CAVE})) {
+    if (any_of({value[GLOW_PEARL] > PEARL_DULL, here() == SCRATCHED_CAVE})) {
         value[GLOW_PEARL] = GLOW_PEARL_SPENT;
         if (here() == SCRATCHED_CAVE) {
             say(0, PEARL_LIGHTS_THE_SCRATCHES, 0);
@@ -145,6 +147,8 @@ constexpr Witness NEWT_WITNESSES[] = {
     return say_drop_text(SAY_NAMING, GLOW_PEARL);
 }
 
+// Dropping the crystal needle: the jolt turns it three points; says where
+// it fell and when it settles northwest.
 [[nodiscard]] int p236()
 {
     if (!carried(POINTER))
@@ -174,12 +178,14 @@ constexpr Witness NEWT_WITNESSES[] = {
     return end_turn();
 }
 
+// The newt let out of the cage: the creatures near meet it, the hermit's
+// fire wakes fatally, or it scurries off.
 [[nodiscard]] int p232()
 {
-    if (!all_of({value[NEWT] == NEWT_IN_CAGE, near(CAGE)}))
+    if (!all_of({value[NEWT] == NEWT_CAGED, near(CAGE)}))
         return 0;
     apport(NEWT, HERE);
-    value[NEWT] = 0;
+    value[NEWT] = NEWT_FREE;
 
     for (const Witness& w : NEWT_WITNESSES) {
         const int applies = all_of({near(w.creature), any_of({w.state_limit == 0, value[w.creature] < w.state_limit})});
@@ -209,6 +215,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     return end_turn();
 }
 
+// Dropping the cage, and the newt in it with it where the cage lands.
 [[nodiscard]] int p233()
 {
     if (!carried(CAGE))
@@ -237,6 +244,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     return end_turn();
 }
 
+// Dropping the goblet: on the sheepskin it lands softly, else it breaks.
 [[nodiscard]] int p237()
 {
     if (!carried(GOBLET))
@@ -266,6 +274,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     return end_turn();
 }
 
+// Drops at the Drift's edge: the sand swallows the light things.
 [[nodiscard]] int p935()
 {
     if (!anyof(CORK_BELT, MAP_SCRAP, FIGURINE, HAND_BELL, HONEYCOMB, -1))
@@ -274,6 +283,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     return say_end_keep(SAND_SWALLOWS, anyof(HONEYCOMB, CORK_BELT, -1) ? 0 : 1);
 }
 
+// The honeycomb used up: eaten by the newt, or it tames the newt once.
 [[nodiscard]] int p305()
 {
     if (!carried(HONEYCOMB))

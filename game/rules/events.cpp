@@ -141,7 +141,7 @@ void band_on_the_move()
     }
     const int safe = any_of({bitest(value[THERE], LIT), isnear(RAFT, 0, 1),
                              isat(LAMP, 0, 1, value[THERE]),
-                             all_of({getloc(GLOW_PEARL) == value[THERE], value[GLOW_PEARL] != GLOW_PEARL_DULL})});
+                             all_of({getloc(GLOW_PEARL) == value[THERE], value[GLOW_PEARL] != PEARL_DULL})});
     if (!safe) {
         // Carrying the gilded book makes every such fall certain.
         const int falls = any_of({carried(GILDED_BOOK), chance(25)});
@@ -168,7 +168,7 @@ void band_on_the_move()
     const int c = value[CONTAINER];
     int q = -1;
     if (c == 0) {
-        q = carried(CONTAINER136) ? 0 : 1;
+        q = carried(CONTAINER136) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
     } else if (c == CONTAINER123) {
         q = 1;
     } else if (any_of({all_of({c == CONTAINER136, value[CONTAINER136] == SKIN_LAST_DRAUGHT}), c == CONTAINER119})) {
@@ -227,7 +227,7 @@ void band_on_the_move()
 // The arrival: the player moved with the last command.
 [[nodiscard]] int arrival()
 {
-    if (all_of({near(GLOW_PEARL), value[GLOW_PEARL] > GLOW_PEARL_DULL}))
+    if (all_of({near(GLOW_PEARL), value[GLOW_PEARL] > PEARL_DULL}))
         value[GLOW_PEARL] = lies_here(GLOW_PEARL) ? 3 : 2;
     if (all_of({bitest(value[THERE], DEAD_END), getloc(BAND) == value[THERE]})) {
         if (chance(97)) {
@@ -368,6 +368,10 @@ void band_on_the_move()
 
 } // namespace
 
+// The world's events before the command, first section: the latches, the
+// pointer's needle, the light test, the ghost, the transit place, the
+// shifting places and the band's attacks, among others; nothing while a
+// question waits.
 [[nodiscard]] int p4()
 {
     if (value[QUESTION] > 0)
@@ -431,7 +435,7 @@ void band_on_the_move()
         value[OVERLOOK_PLACE] = OVERLOOK_SEEN;
     }
     if (here() == LANDING)
-        value[LANDING] = all_of({value[DRY_WELL] == 0, !carried(ORB)}) ? 0 : 1;
+        value[LANDING] = all_of({value[DRY_WELL] == DRY_WELL_QUIET, !carried(ORB)}) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
 
     const int moved = bitest(STATUS, MOVED);
     if (moved)
@@ -448,6 +452,9 @@ void band_on_the_move()
     return 0;
 }
 
+// The world's events before the command, second section: the pendulum,
+// hints, the vat-worm, the countdown places, the wyvern, the ambient
+// messages and the distant light; nothing while a question waits.
 [[nodiscard]] int p5()
 {
     if (value[QUESTION] > 0)

@@ -115,7 +115,7 @@ void set_hint_variant(int question, int variant)
 }
 
 [[nodiscard]] int fits_rune_room() { return hint_typed(); }
-[[nodiscard]] int fits_gate() { return all_of({value[GREAT_GATE] == 0, !carried(KEYS)}); }
+[[nodiscard]] int fits_gate() { return all_of({value[GREAT_GATE] == GREAT_GATE_SHUT, !carried(KEYS)}); }
 [[nodiscard]] int fits_newt() { return isnear(NEWT, 0, 0); }
 [[nodiscard]] int fits_toad() { return near(TOAD); }
 [[nodiscard]] int fits_squeeze() { return all_of({bitest(ULBARS_SQUEEZE, VISITED), !bitest(GILDED_BOOK, SEEN)}); }

@@ -191,6 +191,9 @@ void set_flags(const FlagTable* tables, int count)
 
 } // namespace
 
+// INIT: the flags, the first draws (timers, stamina, the weather caves),
+// every object off stage and then in its starting place, and the variables
+// play begins with.
 [[nodiscard]] int p1()
 {
     // The flags of objects, places and variables.

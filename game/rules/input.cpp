@@ -4,6 +4,8 @@
 #include "procs.h"
 #include "service.h"
 
+// Command input: reads the next command (a turn) or the reply to the
+// question that waits (no turn) and has answer_question answer it.
 [[nodiscard]] int p6()
 {
     CALL(p938());
@@ -437,9 +439,9 @@ namespace {
     case Q_OVERWRITE: {
         const int yes = is_yes(), no = is_no_strict();
         if (yes) {
+            // Written over in one step: a save that fails leaves the old one.
             input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
-            special(SP_DELETE, &value[RESULT]);
-            CALL(p744());
+            CALL(save_over());
         }
         value[QUESTION] = Q_NONE;
         if (no)

@@ -50,7 +50,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
 // Attack on the sloth: asked only while it sleeps.
 [[nodiscard]] int p514()
 {
-    if (value[SLOTH] > 0)
+    if (value[SLOTH] > SLOTH_ASLEEP)
         return say_end(TAKES_NO_NOTICE);
     park_command(Q_ATTACK_21, ASK_ATTACK_SLOTH);
     return say_end_variable(QUESTION_TEXT);
@@ -63,6 +63,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
     return say_end_as(SAY_VARIABLE | SAY_NAMING, QUESTION_TEXT, BAND);
 }
 
+// Asks Q_ATTACK_25: attack the wolf bare-handed? The command waits parked.
 [[nodiscard]] int p516()
 {
     park_command(Q_ATTACK_25, ASK_ATTACK_BARE_HANDED);

@@ -11,6 +11,7 @@ namespace {
 [[nodiscard]] int scenery() { return bitest(QUESTION, SCENERY); }
 [[nodiscard]] int scenery_alt() { return bitest(QUESTION, SCENERY_ALT); }
 
+// Declared here for p39, which calls them before their place below.
 [[nodiscard]] int p364();
 [[nodiscard]] int p550(Arg object, Arg word);
 
@@ -114,6 +115,8 @@ namespace {
 
 } // namespace
 
+// The catch-all reply: the liquids, horns, walls, floors and the rest it
+// knows by word, else the general refusals. Always ends the turn.
 [[nodiscard]] int p39()
 {
     const int h = value[HERE];
@@ -272,6 +275,8 @@ namespace {
 
 namespace {
 
+// The replies to a scenery word or one no object stands for: the scenery
+// marks' refusals and the verbs that need a thing (read, fill, open...).
 [[nodiscard]] int p364()
 {
     if (any_of({value[STATUS] == 1, is_object(value[ARG2])}))
@@ -302,6 +307,7 @@ namespace {
 
 } // namespace
 
+// Rock oil named: asks what to do with it, refuses, or says it is not here.
 [[nodiscard]] int p397()
 {
     if (any_of({isnear(CONTAINER123, 0, 4), isnear(CONTAINER119, 0, 4),
@@ -313,6 +319,7 @@ namespace {
     return say_end_naming(NOT_HERE, LIQUID121);
 }
 
+// Water named: asks what to do with it, refuses, or says it is not here.
 [[nodiscard]] int p398()
 {
     if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > VESSEL_MASH}),
@@ -325,6 +332,7 @@ namespace {
     return say_end_naming(NOT_HERE, LIQUID120);
 }
 
+// The object is not in hand: says it lies here, or that it is not carried.
 [[nodiscard]] int p625(Arg a0)
 {
     Frame<1> f{a0};
@@ -334,6 +342,8 @@ namespace {
     return say_end(CANT_DO_THAT);
 }
 
+// A worn object must be taken off first: ends the turn (saying so unless
+// ALL runs) when ARG2 is worn.
 [[nodiscard]] int p127()
 {
     const int all_running = test("doall");
@@ -348,6 +358,8 @@ namespace {
     return 0;
 }
 
+// A magic word with no effect here: breaks a sequence begun, or says the
+// text NO_EFFECT_TEXT holds.
 [[nodiscard]] int p331()
 {
     if (value[SEQUENCE_STEP] > 0) {
@@ -358,8 +370,10 @@ namespace {
     return say_end_variable(NO_EFFECT_TEXT);
 }
 
+// How to play.
 [[nodiscard]] int p221() { return say_end(HOW_TO_PLAY); }
 
+// The chamber named: out of reach where it is seen, else not near here.
 [[nodiscard]] int p184()
 {
     const int h = value[HERE];
@@ -367,6 +381,7 @@ namespace {
     return say_end_naming(far ? OUT_OF_REACH : NOT_NEAR_HERE, CHAMBER);
 }
 
+// The net named: not here, already held, dropped or thrown, or refused.
 [[nodiscard]] int p854()
 {
     if (!isnear(NET, -1, 0)) {
@@ -385,6 +400,7 @@ namespace {
     return say_end_naming(CANT_DO_THAT_TO_IT, ARG1);
 }
 
+// A verb that ALL or EACH does not fit: refused one object at a time.
 [[nodiscard]] int p125()
 {
     if (anyof(TAKE, DROP, UNDO, REDO, -1))
@@ -413,6 +429,9 @@ constexpr WordObject WORD_OBJECTS[] = {
 
 } // namespace
 
+// The word rewrites before any handler: a word that stands for an object
+// near becomes that object; doors and boulders near the casket or shutter
+// are marked as scenery.
 [[nodiscard]] int p222()
 {
     for (const WordObject& pair : WORD_OBJECTS)
@@ -428,6 +447,8 @@ constexpr WordObject WORD_OBJECTS[] = {
 
 namespace {
 
+// Rewrites word into object when the command names the word and the object
+// is near.
 [[nodiscard]] int p550(Arg a0, Arg a1)
 {
     Frame<2> f{a0, a1};
@@ -440,6 +461,8 @@ namespace {
 
 } // namespace
 
+// A number said where the gold dial is: the number it stands at (one, at
+// first) is taken as the dial itself; any other is the catch-all's.
 [[nodiscard]] int p754()
 {
     if (!isnear(GOLD_DIAL, -1, 0)) {
@@ -458,6 +481,7 @@ namespace {
     return 0;
 }
 
+// A lone READ reads the given object: it becomes ARG2.
 [[nodiscard]] int p185(Arg a0)
 {
     Frame<1> f{a0};

@@ -15,6 +15,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
 
 } // namespace
 
+// The scenery of the Warrens: the burrow mouth, roof, floor, walls and
+// passages, and the tumble that is only ever where you are.
 [[nodiscard]] int p448()
 {
     // 1. Looks.
@@ -64,6 +66,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The scenery of the pump rooms: the pump room itself, the sparkle in the
+// silt, the slime, the bird in the pipes.
 [[nodiscard]] int p362()
 {
     // 1. Looking at the pump room is walking into it.
@@ -137,6 +141,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The scenery of the Black Mere's shore and the Ring of Stones: the water
+// out of reach, the cloud, the bellweed and chamber seen from the strand.
 [[nodiscard]] int p50()
 {
     // 1.
@@ -208,6 +214,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The looks of the Cliff Steps (kind 0), the lower Ropewalks (1) and the
+// upper (2): walls, crags, glow, ropes and the void.
 [[nodiscard]] int p22(Arg kind)
 {
     Frame<1> f{kind};
@@ -242,6 +250,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// Grass and heather of the ring (kind 0), the stair (1), the Stonefold (2),
+// the gallery (3) and the village (4): looked at, refused, or scenery.
 [[nodiscard]] int p679(Arg kind)
 {
     Frame<1> f{kind};
@@ -266,6 +276,7 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The refusals of the Cliff Steps and the Ropewalks, by kind as p22.
 [[nodiscard]] int p20(Arg kind)
 {
     Frame<1> f{kind};
@@ -281,6 +292,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// Notices and writing: read or looked at, says the given text; taking or
+// breaking is refused; anything else is scenery.
 [[nodiscard]] int p297(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
@@ -295,6 +308,7 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The ladder: looked at, climbed (the way out), refused or scenery.
 [[nodiscard]] int p298()
 {
     if (anyof(OUT, -1)) {
@@ -316,6 +330,7 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The Sluices' walls: looked at, too slick to climb, no way through.
 [[nodiscard]] int p898()
 {
     if (anyof(LOOK, -1))
@@ -327,6 +342,8 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return say_end(CANT_DO_THAT);
 }
 
+// The brew stream of the holding rooms: looked at, not worth crossing, too
+// thick to enter; drinking is the drink verb's.
 [[nodiscard]] int p814()
 {
     if (anyof(LOOK, -1))
@@ -340,6 +357,7 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     return 0;
 }
 
+// The dunes of the Drift's edge slide away under a climb; else scenery.
 [[nodiscard]] int p138()
 {
     if (all_of({anyof(CLIMB, -1), any_of({one_word(), anyof(SAND, DIR9, -1)})}))

@@ -21,6 +21,9 @@ void as_two_words()
 
 } // namespace
 
+// The scenery of the Waymeet and its neighbours: the gorse, the Wardhouse
+// seen from afar, the road, the weather words and the kicks; what it does
+// not answer is marked as scenery.
 [[nodiscard]] int p80()
 {
     // 1.
@@ -110,6 +113,9 @@ void as_two_words()
     return 0;
 }
 
+// The scenery of the start area (and of places 519..538): gorse, bog, the
+// looks at road, throne, weather, sky and ground, climbing, cutting and the
+// rest marked as scenery.
 [[nodiscard]] int p476()
 {
     // 1, 2.
@@ -160,6 +166,8 @@ void as_two_words()
     return 0;
 }
 
+// The scenery of the Sluice Head: the road and the heath looked at or
+// walked, the heath too low to climb; the rest marked as scenery.
 [[nodiscard]] int p475()
 {
     // 1.
@@ -193,6 +201,8 @@ void as_two_words()
     return 0;
 }
 
+// The scenery of the way to the Moor Gate: the road, sky and heath looked
+// at, the way back when the fog lets it be seen, the heath too low to climb.
 [[nodiscard]] int p474()
 {
     // 1.
@@ -234,6 +244,8 @@ void as_two_words()
     return 0;
 }
 
+// The scenery of the Crossing and the brook bank: the gorse, the crossing
+// looked at, the water marks, the mist that slips away and the grass.
 [[nodiscard]] int p479()
 {
     // 1, 2.
@@ -262,6 +274,8 @@ void as_two_words()
     return 0;
 }
 
+// The flowers of the moor: looked at or refused; smelling is the verb's;
+// anything else is the catch-all's, with the word marked as scenery.
 [[nodiscard]] int p396()
 {
     if (anyof(LOOK, -1))

@@ -3,6 +3,8 @@
 #include "proc.h"
 #include "procs.h"
 
+// The light-bridge named: over the rift, over the gulf, none at the raft,
+// the salt crossing, or not here.
 [[nodiscard]] int p539()
 {
     if (near(RIFT))
@@ -16,6 +18,8 @@
     return say_end_naming(NOT_HERE, LIGHT_BRIDGE);
 }
 
+// The vat-worm: refuses eating, feeding and attacks while it is risen; else
+// shows its detail text.
 [[nodiscard]] int p698()
 {
     if (count_of(VAT_WORM) > 1) {
@@ -30,6 +34,7 @@
     return end_turn();
 }
 
+// The silver teeth: they bite nothing, or nothing is wanted of them.
 [[nodiscard]] int p129()
 {
     if (have(SILVER_TEETH, 0, 2))
@@ -37,6 +42,7 @@
     return say_end(WANTS_NOTHING_OF_IT);
 }
 
+// Refuses with the given text while a protected object is carried.
 [[nodiscard]] int p626(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
@@ -46,6 +52,8 @@
     return 0;
 }
 
+// Before a passage that protected objects may not cross: asks QUESTION_TEXT
+// when one is carried; the lamp may pass.
 [[nodiscard]] int p140()
 {
     // The lamp may pass; its question text then reads as though it did.
@@ -61,6 +69,8 @@
     return 0;
 }
 
+// The silver teeth turn up once, in the qualifier's variant; the cat's
+// state moves on.
 [[nodiscard]] int p884(Arg qualifier)
 {
     Frame<1> f{qualifier};
@@ -73,6 +83,7 @@
     return say_end_keep(TEETH_TURN_UP, f.val[0]);
 }
 
+// The warding ring taken away at the Trap Room, said in the given variant.
 [[nodiscard]] int p831(Arg variant)
 {
     Frame<1> f{variant};
@@ -84,6 +95,8 @@
     return 0;
 }
 
+// The crystal needle points the way: says the given text when it is
+// carried and points west to north.
 [[nodiscard]] int p817(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
@@ -92,6 +105,7 @@
     return 0;
 }
 
+// No water to fill from on the shores and in the Ring of Stones.
 [[nodiscard]] int p756()
 {
     if (any_of({in_range(here(), ROUNDSHORE, MERE_SHORE_4), in_range(here(), HENGE, RING_OF_STONES_8)}))

@@ -143,6 +143,8 @@ constexpr Tie TIES[] = {
     return 0;
 }
 
+// Ties each text whose variant follows an entity to that entity; text kinds
+// are not saved, so this runs every turn.
 [[nodiscard]] int p850()
 {
     for (const Tie& t : TIES)
@@ -150,6 +152,7 @@ constexpr Tie TIES[] = {
     return 0;
 }
 
+// The first step of every command input: there is nothing for it to do.
 [[nodiscard]] int p938() { return 0; }
 
 // Shows one page of a run of texts; the next page comes with the answer.

@@ -35,6 +35,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
 
 } // namespace
 
+// Taking the cage, and the newt in it.
 [[nodiscard]] int p374()
 {
     if (!near(CAGE))
@@ -45,7 +46,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return say_end_naming(ALREADY_HAVE, CAGE);
     apport(CAGE, CARRIED);
     say(SAY_NAMING, VERB_DONE, ARG1);
-    if (value[NEWT] == NEWT_IN_CAGE) {
+    if (value[NEWT] == NEWT_CAGED) {
         apport(NEWT, CARRIED);
         if (value[PHASE] > PH_CLOSING) {
             bitmod(FLAG_SET, CAGE, PICKED);
@@ -56,13 +57,15 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end_naming(DONE_TO_OBJECT, ARG2);
 }
 
+// Taking the newt: only into the cage, only with the honey and without the
+// fork; too quick otherwise.
 [[nodiscard]] int p373()
 {
     if (!near(NEWT))
         return 0;
     if (carried(NEWT))
         return say_end_naming(ALREADY_HAVE, NEWT);
-    if (value[NEWT] == NEWT_IN_CAGE)
+    if (value[NEWT] == NEWT_CAGED)
         CALL(p374());
     if (near(CAGE)) {
         if (carried(FORK))
@@ -72,12 +75,13 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         bitmod(FLAG_CLEAR, NEWT_POOL, HINTABLE);
         if (carried(CAGE))
             apport(NEWT, CARRIED);
-        value[NEWT] = NEWT_IN_CAGE;
+        value[NEWT] = NEWT_CAGED;
         return say_end(NEWT_IN_THE_CAGE);
     }
     return say_end(NEWT_TOO_QUICK);
 }
 
+// The murklings will not be taken.
 [[nodiscard]] int p375()
 {
     if (!lies_here(BAND))
@@ -87,6 +91,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end(BAND_BITES);
 }
 
+// Taking the crystal sphere, when there is room.
 [[nodiscard]] int p376()
 {
     if (!lies_here(SPHERE))
@@ -100,18 +105,20 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end(NO_ROOM);
 }
 
+// Taking the glow-pearl: the first time only.
 [[nodiscard]] int p379()
 {
     if (!all_of({near(GLOW_PEARL), !carried(GLOW_PEARL), room_to_carry()}))
         return 0;
-    if (value[GLOW_PEARL] == 0) {
-        value[GLOW_PEARL] = GLOW_PEARL_DULL;
+    if (value[GLOW_PEARL] == PEARL_GLOWING) {
+        value[GLOW_PEARL] = PEARL_DULL;
         apport(GLOW_PEARL, CARRIED);
         return say_end(GLOW_PEARL_TAKEN);
     }
     return say_end(test("doall") ? GLOW_PEARL_LEFT_IN_ALL : GLOW_PEARL_WONT_COME);
 }
 
+// Taking the salamander: not while it is hot.
 [[nodiscard]] int p372()
 {
     if (!near(SALAMANDER))
@@ -125,6 +132,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end(SALAMANDER_TAKEN);
 }
 
+// Taking the old sword: it comes free only after the mushroom's work.
 [[nodiscard]] int p381()
 {
     if (!all_of({near(SWORD), value[SWORD] == 0, room_to_carry()}))
@@ -138,6 +146,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end(SWORD_STUCK_FAST);
 }
 
+// Taking the jade tablet: the door's word is drawn and shown.
 [[nodiscard]] int p377()
 {
     if (!all_of({near(JADE_TABLET), value[JADE_TABLET] == 0, room_to_carry()}))
@@ -147,11 +156,12 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     // The door's word is drawn once, at the first take.
     let_ref(MAGIC_WORD, DOOR_WORDS[irand(4)]);
     apport(MINE_CART, LIMBO);
-    if (value[RUNED_DOOR] == 0)
+    if (value[RUNED_DOOR] == RUNED_DOOR_UNSPOKEN)
         return say_end_naming(TABLET_REVEALS, MAGIC_WORD);
     return say_end(TABLET_TAKEN);
 }
 
+// Taking in the dark: a grope that may be fatal, more so with full hands.
 [[nodiscard]] int p394()
 {
     if (one_word())
@@ -171,6 +181,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end_naming(GROPE_IN_VAIN, ARG2);
 }
 
+// After every take: a worn object taken is worn no more; a first take runs
+// p876.
 [[nodiscard]] int p670()
 {
     const int o = value[ARG2];
@@ -186,6 +198,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return 0;
 }
 
+// The first take of an object: its state at first touch.
 [[nodiscard]] int p876()
 {
     const int o = value[ARG2];
@@ -204,6 +217,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return 0;
 }
 
+// The great mussel: prised open with the dirk, else shut tight.
 [[nodiscard]] int p651()
 {
     const int o = value[ARG2];
@@ -223,6 +237,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return say_end_naming(MUSSEL_SHUT_TIGHT, ARG2);
 }
 
+// The final stage's fetch: an object named that lies in the hoard is
+// brought here for the verb (FETCHED_OBJ), once.
 [[nodiscard]] int p805()
 {
     if (all_of({anyof(FORK, -1), here() == HERMITS_FIRE}))
@@ -254,6 +270,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return 0;
 }
 
+// After the verb: a fetched object that was not taken goes back to the
+// hoard.
 [[nodiscard]] int p809()
 {
     if (value[FETCHED_OBJ] == 0)
@@ -264,6 +282,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return 0;
 }
 
+// The fork and the rope in the final stage: taken, dropped and thrown as
+// one, the fork's word naming the rope.
 [[nodiscard]] int p729()
 {
     value[DONE_TO_OBJECT] = 0;
@@ -337,6 +357,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     return 0;
 }
 
+// The hermit at his fire grumbles, warns, then leaves.
 [[nodiscard]] int p872()
 {
     if (location[HERMIT] != HERMITS_FIRE)

@@ -50,6 +50,8 @@ void empty_thrown_containers()
 
 } // namespace
 
+// A throw from the Pit Below into the Drowning Pool; the splash may knock
+// the sphere in after it.
 [[nodiscard]] int p846()
 {
     if (bitest(value[ARG2], PROTECTED))
@@ -70,6 +72,8 @@ void empty_thrown_containers()
     return end_turn();
 }
 
+// The throw: says where the thrown object lands (THROW_PLACE) and moves it
+// there, with the goblet, the orb, the containers and the caged newt.
 [[nodiscard]] int p878()
 {
     if (anyof(NEWT, SALAMANDER, -1))
@@ -95,7 +99,7 @@ void empty_thrown_containers()
     }
     if (all_of({here() == LANDING, anyof(ORB, -1)})) {
         value[DRY_WELL] = DRY_WELL_WOKEN;
-        value[TOAD] = TOAD_FED;
+        value[TOAD] = TOAD_ROUSED;
         return say_end(ORB_WAKES_THE_SHAFT);
     }
     empty_thrown_containers();
@@ -123,6 +127,8 @@ void empty_thrown_containers()
     return end_turn();
 }
 
+// The weighted net thrown or dropped: it spreads, and takes the pale shade
+// when it is near.
 [[nodiscard]] int p795()
 {
     value[NET] = 0;

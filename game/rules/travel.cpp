@@ -19,7 +19,7 @@ constexpr Span ROPEWALKS_END{668, 670};
 void bring_out(int object, int place)
 {
     apport(object, place);
-    if (all_of({any_of({object == CAGE, object == NEWT}), value[NEWT] == NEWT_IN_CAGE})) {
+    if (all_of({any_of({object == CAGE, object == NEWT}), value[NEWT] == NEWT_CAGED})) {
         if (getloc(CAGE) == HOLDING_PLACE)
             apport(CAGE, place);
         else

@@ -29,6 +29,9 @@ namespace {
     return 1;
 }
 
+// The start of every turn: the text ties renewed, a saved game named on the
+// command line restored, and before play the offer of the saved games or
+// the start of play.
 [[nodiscard]] int p3()
 {
     // Text kinds are not part of the world, so the ties are made afresh

@@ -33,6 +33,8 @@
 
 namespace {
 
+// BOOKMARK: explains the bookmark once and asks Q_MEMSAVE; later it keeps
+// the bookmark at once.
 [[nodiscard]] int p593()
 {
     if (value[PHASE] < PH_PLAY)
@@ -48,6 +50,7 @@ namespace {
     return say_end(ASK_GO_AHEAD);
 }
 
+// RECALL: asks Q_MEMRESTORE when a bookmark is kept.
 [[nodiscard]] int p704()
 {
     int none = 0;

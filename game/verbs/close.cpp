@@ -122,10 +122,10 @@ namespace {
         return say_end(COFFER_CLOSED);
     }
     if (anyof(GREAT_GATE, -1)) {
-        value[GREAT_GATE] = 0;
+        value[GREAT_GATE] = GREAT_GATE_SHUT;
         return say_end_keep(GATE_SWINGS, 0);
     }
-    value[RUNED_DOOR] = 0;
+    value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
     return say_end(RUNED_DOOR_CLOSED);
 }
 

@@ -51,7 +51,7 @@ namespace {
         CALL(p305());
         return 0;
     case SLOTH:
-        if (value[SLOTH] == 0)
+        if (value[SLOTH] == SLOTH_ASLEEP)
             return say_end_naming(NOTHING_IT_WILL_EAT, SLOTH);
         return say_end(TAKES_NO_NOTICE);
     case WARDEN:
@@ -205,6 +205,8 @@ constexpr Crossing CROSSINGS[] = {
     {{{566, 567}}, STREAM, STREAM, STREAM_NO_OBSTACLE}, // the Stonefold's stream
 };
 
+// CROSS: the crossings of the places, else the creatures that will not be
+// crossed, else the catch-all.
 [[nodiscard]] int p162()
 {
     for (const Crossing& c : CROSSINGS) {

@@ -57,6 +57,7 @@ static_assert(std::size(FIXED_REPLIES) == 31);
     return 0;
 }
 
+// The words of the table above, one handler each: the word's fixed reply.
 [[nodiscard]] int p942() { return fixed_reply(HASKADUN); }
 [[nodiscard]] int p683() { return fixed_reply(MURROWEN); }
 [[nodiscard]] int p787() { return fixed_reply(DIARY); }
@@ -100,6 +101,7 @@ static_assert(std::size(FIXED_REPLIES) == 31);
     return say_end(ALREADY_AWAKE);
 }
 
+// VERSION: the version text, or the version alone.
 [[nodiscard]] int p164()
 {
     if (all_of({two_words(), !anyof(OUT, -1)}))
@@ -110,6 +112,7 @@ static_assert(std::size(FIXED_REPLIES) == 31);
 // The creatures that will not be patted.
 constexpr int UNPATTABLE[] = {BAND, THIEF, TOAD, SLOTH, HAG, WOLF, WARDEN, SALAMANDER, HERMIT, NEWT, SHADE};
 
+// PAT: the creatures that will not be patted; the rest goes on.
 [[nodiscard]] int p673()
 {
     int named = 0;
@@ -120,6 +123,7 @@ constexpr int UNPATTABLE[] = {BAND, THIEF, TOAD, SLOTH, HAG, WOLF, WARDEN, SALAM
     return 0;
 }
 
+// SEARCH with an object finds nothing; a lone SEARCH goes on.
 [[nodiscard]] int p592()
 {
     if (two_words())
@@ -127,6 +131,7 @@ constexpr int UNPATTABLE[] = {BAND, THIEF, TOAD, SLOTH, HAG, WOLF, WARDEN, SALAM
     return 0;
 }
 
+// INSTRUCTIONS: how to play.
 [[nodiscard]] int p484()
 {
     CALL(p221());
@@ -138,6 +143,8 @@ constexpr int UNPATTABLE[] = {BAND, THIEF, TOAD, SLOTH, HAG, WOLF, WARDEN, SALAM
 constexpr int SMELLED_SCENERY[] = {MIST, THRONE, GRASS, HAZE, OVERCAST, TRACK, HEATH, GORSE, BRACKEN, STAR, SPARKLE};
 constexpr int SMELLED_THINGS[] = {PLINTH, NOTICE_BOARD, DRAWBRIDGE};
 
+// SMELL: the ordinary smell of the turf, the scenery and things at hand;
+// the rest goes on.
 [[nodiscard]] int p215()
 {
     if (any_of({one_word(), anyof(TURF, FLOOR, -1)}))
@@ -159,6 +166,7 @@ constexpr int SMELLED_THINGS[] = {PLINTH, NOTICE_BOARD, DRAWBRIDGE};
 // 631, 632, 635..638.
 constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {631, 632}};
 
+// SWIM: deep water, a water source, or none here.
 [[nodiscard]] int p822()
 {
     if (here_within_any(DEEP_WATER))
@@ -171,6 +179,7 @@ constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {
 // A third answer with no question: one of its variants, drawn each time.
 [[nodiscard]] int p551() { return say_end_keep(NEITHER_YES_NOR_NO, irand(3)); }
 
+// SNEEZE: its two texts.
 [[nodiscard]] int p833()
 {
     say(SAY_KEEP_QUALIFIER, SNEEZE_TEXT, 0);
@@ -178,6 +187,7 @@ constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {
     return end_turn();
 }
 
+// PINCH: in the dream, or awake.
 [[nodiscard]] int p292()
 {
     if (here() == PROLOGUE_PLACE)
@@ -185,6 +195,7 @@ constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {
     return say_end(PINCH_REPLY);
 }
 
+// HIDE: nowhere to hide, or not there.
 [[nodiscard]] int p213()
 {
     if (any_of({one_word(), anyof(HOME, -1)}))
@@ -195,6 +206,7 @@ constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {
 // The road's own stretch: 519..544.
 constexpr Span ON_THE_ROAD[] = {{519, 544}};
 
+// ROAD: already on it, not far, or no road near.
 [[nodiscard]] int p332()
 {
     if (here_within_any(ON_THE_ROAD))
@@ -207,6 +219,7 @@ constexpr Span ON_THE_ROAD[] = {{519, 544}};
 // The gallery itself: 631, 632.
 constexpr Span THE_GALLERY[] = {{631, 632}};
 
+// GALLERY: in it, or none here.
 [[nodiscard]] int p160()
 {
     if (here_within_any(THE_GALLERY))
@@ -214,6 +227,7 @@ constexpr Span THE_GALLERY[] = {{631, 632}};
     return say_end(NO_GALLERY_HERE);
 }
 
+// BOG: beside the road; elsewhere the catch-all.
 [[nodiscard]] int p58()
 {
     if (here_within_any(ON_THE_ROAD))
@@ -228,6 +242,7 @@ constexpr Span THE_GALLERY[] = {{631, 632}};
 constexpr Span DARK_PLACES[] = {{209, 211}, {RAFT, RAFT}, {224, 225}, {289, 289}, {296, 296},
                                       {298, 298}, {303, 304}, {514, 515}, {517, 517}};
 
+// DARK: in the dream, or a place dark by nature; the rest goes on.
 [[nodiscard]] int p603()
 {
     if (here() == PROLOGUE_PLACE)
@@ -237,12 +252,14 @@ constexpr Span DARK_PLACES[] = {{209, 211}, {RAFT, RAFT}, {224, 225}, {289, 289}
     return 0;
 }
 
+// PLEASE: the rest of the line is dropped.
 [[nodiscard]] int p682()
 {
     flush_command();
     return say_end(PART_OF_SCENERY);
 }
 
+// HELLO: before play nobody hears it.
 [[nodiscard]] int p684()
 {
     if (value[PHASE] <= PH_OPENING)

@@ -4,6 +4,8 @@
 
 namespace {
 
+// INVENTORY: every carried object's inventory text, or empty-handed; one
+// object alone becomes IT.
 [[nodiscard]] int p485()
 {
     if (two_words())

@@ -46,6 +46,7 @@ namespace {
     return end_turn();
 }
 
+// ON and OFF: wear or remove a wearable thing, else switch the lamp.
 [[nodiscard]] int p636() { return on_off(ON, WEAR, LAMP_ON); }
 [[nodiscard]] int p631() { return on_off(OFF, REMOVE, LAMP_OFF); }
 
@@ -148,6 +149,7 @@ namespace {
 
 } // namespace
 
+// Light where it was dark: the darkling flees and the place is seen.
 [[nodiscard]] int lamp_lights_up()
 {
     bitmod(FLAG_SET, STATUS, LIGHT);

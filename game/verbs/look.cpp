@@ -208,6 +208,7 @@ constexpr Span TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOOR, GRE
 
 namespace {
 
+// Clause: the gilded book shows its detail; the first look opens it.
 [[nodiscard]] int p276()
 {
     if (!anyof(GILDED_BOOK, -1))
@@ -222,6 +223,7 @@ namespace {
     return end_turn();
 }
 
+// Clause: rock oil in a carried container or here.
 [[nodiscard]] int p277()
 {
     if (!anyof(LIQUID121, -1))
@@ -233,6 +235,7 @@ namespace {
     return 0;
 }
 
+// Clause: the bellweed, when it or its cap is in view.
 [[nodiscard]] int p278()
 {
     if (!anyof(BELLWEED, -1))
@@ -245,6 +248,7 @@ namespace {
 // The great bellweed is seen from the shore beside its shaft too.
 constexpr Span GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 
+// Clause: the great bellweed, where it can be seen.
 [[nodiscard]] int p279()
 {
     if (!anyof(GREAT_BELLWEED, -1))
@@ -255,6 +259,7 @@ constexpr Span GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_1
     return 0;
 }
 
+// Clause: water in the bottle or at a source.
 [[nodiscard]] int p280()
 {
     if (!anyof(LIQUID120, -1))
@@ -272,6 +277,7 @@ constexpr Span NEEDLE_NEAR[] = {{612, 613}, {DRIFT_BORDER_10, DRIFT_BORDER_10}};
 constexpr Span NEEDLE_FAR[] = {{609, 611}, {614, 617}};
 constexpr Span NEEDLE_HIDDEN[] = {{587, 593}};
 
+// Clause: the Needle Rock, near, far or hidden.
 [[nodiscard]] int p281()
 {
     if (!anyof(NEEDLE_ROCK, -1))
@@ -285,6 +291,7 @@ constexpr Span NEEDLE_HIDDEN[] = {{587, 593}};
     return 0;
 }
 
+// Clause: the mead in the skin.
 [[nodiscard]] int p282()
 {
     if (!anyof(LIQUID122, -1))
@@ -302,6 +309,8 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
                                         {561, 561}, {TRANSIT_PLACE, TRANSIT_PLACE},
                                         {BLACK_MERE_7, MERE_SHORE_4}, {HENGE, 555}, {557, 558}};
 
+// Clause: looking in, out, at a place or a far object, and the few words
+// that have a look of their own.
 [[nodiscard]] int p283()
 {
     if (anyof(ENTER, -1))
@@ -348,6 +357,7 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
     return 0;
 }
 
+// Clause: the flask while it is stoppered.
 [[nodiscard]] int p285()
 {
     if (!anyof(CONTAINER123, -1))
@@ -357,6 +367,7 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
     return 0;
 }
 
+// Clause: the gaping mussel carried in the final stage: fetched.
 [[nodiscard]] int p286()
 {
     if (!anyof(GAPING_MUSSEL, -1))
@@ -375,6 +386,8 @@ constexpr Span MERE_SHORE[] = {{ROUNDSHORE, MERE_SHORE_4}};
 constexpr Span FROSTED_WALLS[] = {{WEATHER_CAVE, WEATHER_CAVE}, {618, 618}, {STRAND, DRIFT_BORDER_10}};
 constexpr Span SANDY_DRIFT[] = {{587, 589}, {591, 619}};
 
+// Clause: walls and sand of the mere caves, the shore, the frosted walls
+// and the drift.
 [[nodiscard]] int p287()
 {
     if (!anyof(WALLS, SAND, -1))
@@ -392,6 +405,7 @@ constexpr Span SANDY_DRIFT[] = {{587, 589}, {591, 619}};
 
 constexpr Span DRIFT_GATE[] = {{604, DRIFT}};
 
+// Clause: frost on the frosted walls; none in the sand.
 [[nodiscard]] int p288()
 {
     if (!anyof(FROST, -1))
@@ -409,6 +423,7 @@ constexpr Span GRASSY[] = {{START_PLACE, 199}, {CROSSING, GATESTONE}, {518, LOST
                                  {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 constexpr Span WEEDY_SHORE[] = {{MERE_SHORE_2, MERE_SHORE_4}};
 
+// Clause: grass where it grows, at the weedy shore, at the bellweed shaft.
 [[nodiscard]] int p289()
 {
     if (!anyof(GRASS, -1))

@@ -29,18 +29,18 @@ constexpr int SLUICE_WORD_SHOWN = 9;
     if (near(RUNED_DOOR)) {
         bitmod(FLAG_CLEAR, VAULT, HINTABLE);
         bitmod(FLAG_CLEAR, UNDER_VAULT, HINTABLE);
-        if (value[RUNED_DOOR] == 0) {
+        if (value[RUNED_DOOR] == RUNED_DOOR_UNSPOKEN) {
             if (spoken == value[MAGIC_WORD]) {
                 value[RUNED_DOOR] = RUNED_DOOR_OPEN;
                 bitmod(FLAG_SET, RUNED_DOOR, EVENT_MARK);
                 return say_end(RUNED_DOOR_OPENS);
             }
             if (!bitest(RUNED_DOOR, EVENT_MARK)) {
-                value[RUNED_DOOR] = RUNED_DOOR_RUNES_DARK;
+                value[RUNED_DOOR] = RUNED_DOOR_OFFENDED;
                 value[STALKER] = STALKER_FOLLOWING;
                 bitmod(FLAG_SET, EVENT_FLAGS, STALKER_ROUSED);
                 bitmod(FLAG_SET, EVENT_FLAGS, DOOR_MISSPOKEN);
-                value[GREAT_GATE] = 0;
+                value[GREAT_GATE] = GREAT_GATE_SHUT;
                 return say_end(RUNED_DOOR_SEALS);
             }
         }
@@ -50,6 +50,7 @@ constexpr int SLUICE_WORD_SHOWN = 9;
     return say_end(NOTHING_HAPPENS);
 }
 
+// The other door words: each is the runed door's word, p663.
 [[nodiscard]] int p785() { return p663(); }
 [[nodiscard]] int p519() { return p663(); }
 [[nodiscard]] int p518() { return p663(); }
@@ -71,6 +72,7 @@ constexpr int SLUICE_WORD_SHOWN = 9;
     return end_turn();
 }
 
+// ULMATHRA: nothing happens.
 [[nodiscard]] int p847() { return say_end(NOTHING_HAPPENS); }
 
 // The arming word: the lamp near, it arms the burning word for the next
@@ -196,10 +198,13 @@ constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, M
     return end_turn();
 }
 
+// The words of the sequence, in order: each accepts the step its
+// predecessor stored.
 [[nodiscard]] int p300() { return sequence_word(value[SEQUENCE_STEP] <= 0, 1); }
 [[nodiscard]] int p307() { return sequence_word(value[SEQUENCE_STEP] == 0, 2); }
 [[nodiscard]] int p328() { return sequence_word(value[SEQUENCE_STEP] == 1, 3); }
 
+// NETHRA: the sequence is broken.
 [[nodiscard]] int p356()
 {
     let(SEQUENCE_STEP, -1);

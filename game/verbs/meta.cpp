@@ -29,6 +29,8 @@ constexpr int DANGERS[] = {BAND, SLOTH, HAG, WOLF, CAUSEWAY, WARDEN, SPINNER, RU
     return end_turn();
 }
 
+// HINT: the rescue from the Grey Hollow and the mazes, the hint offer, the
+// readiness question, or no hint now.
 [[nodiscard]] int p399()
 {
     if (here() == LOST_HUB) {
@@ -72,6 +74,8 @@ constexpr int DANGERS[] = {BAND, SLOTH, HAG, WOLF, CAUSEWAY, WARDEN, SPINNER, RU
     return end_turn();
 }
 
+// HELP: hints, the word list, useful words, the end; a lone HELP asks
+// Q_HELP; help with anything else goes on.
 [[nodiscard]] int p893()
 {
     if (anyof(COMMANDS, -1))
@@ -93,20 +97,24 @@ constexpr int DANGERS[] = {BAND, SLOTH, HAG, WOLF, CAUSEWAY, WARDEN, SPINNER, RU
     return 0;
 }
 
+// COMMANDS: the help hints.
 [[nodiscard]] int p886() { return say_end(HELP_HINTS); }
 
+// WORDS: the word list.
 [[nodiscard]] int p627()
 {
     CALL(p776());
     return 0;
 }
 
+// INFO: the info pages.
 [[nodiscard]] int p481()
 {
     CALL(p510(ref(INFO_PAGE_1), ref(INFO_PAGE_4)));
     return 0;
 }
 
+// BUY: the paid offer (Q_PAID_OFFER), not in the dream.
 [[nodiscard]] int p939()
 {
     if (here() == PROLOGUE_PLACE)
@@ -115,6 +123,7 @@ constexpr int DANGERS[] = {BAND, SLOTH, HAG, WOLF, CAUSEWAY, WARDEN, SPINNER, RU
     return say_end(PAID_OFFER);
 }
 
+// DWARVISH: the dwarvish shift on.
 [[nodiscard]] int p249()
 {
     if (value[DWARVISH] == 0) {
@@ -126,6 +135,7 @@ constexpr int DANGERS[] = {BAND, SLOTH, HAG, WOLF, CAUSEWAY, WARDEN, SPINNER, RU
     return say_end_keep(DWARVISH_ALREADY, 1);
 }
 
+// COMMON: the dwarvish shift off.
 [[nodiscard]] int p270()
 {
     if (value[DWARVISH] == 0)

@@ -91,6 +91,7 @@ namespace {
     return say_end(PART_OF_SCENERY);
 }
 
+// UP and DOWN where the place has no such way.
 [[nodiscard]] int p877() { return no_way_up_or_down(DIR9); }
 [[nodiscard]] int p225() { return no_way_up_or_down(DIR10); }
 
@@ -110,6 +111,7 @@ namespace {
     return any_of({h == START_PLACE, h == DEPOSIT_PLACE, h == CROSSING, h == CLIFF_FOOT});
 }
 
+// WAY: where the way lies.
 [[nodiscard]] int p108() { return say_end(on_the_moor() ? WAY_INTO_MOUNTAIN : WAY_IS_YOURS_TO_FIND); }
 
 // FIND, clause 1: FIND WAY.

@@ -8,6 +8,8 @@ namespace {
 // The words that SAY hands to their own handlers.
 [[nodiscard]] int is_spoken_word(int w) { return any_of({in_range(w, VOROLIN, YSSENDAR), w == ZAMROK, w == NETHRA}); }
 
+// SAY: the shift words, sing and chant, creatures that ignore words, and a
+// spoken magic word's handler.
 [[nodiscard]] int p745()
 {
     if (anyof(DWARVISH_WORD, -1))
@@ -43,6 +45,7 @@ namespace {
     return end_turn();
 }
 
+// SHOUT: as SAY.
 [[nodiscard]] int p608()
 {
     CALL(call_handler(SAY));

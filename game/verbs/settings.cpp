@@ -73,6 +73,7 @@ namespace {
     return say_end(CANT_DO_THAT);
 }
 
+// MARGIN: sets the margin and says it.
 [[nodiscard]] int p548()
 {
     if (one_word())
@@ -83,6 +84,7 @@ namespace {
     return say_end_keep(LAYOUT_CHARACTERS, m);
 }
 
+// HEIGHT: sets the page height and says it; a word not a number sets none.
 [[nodiscard]] int p752()
 {
     if (one_word())

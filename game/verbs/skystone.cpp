@@ -130,6 +130,8 @@ constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
 constexpr Span DRIFT_CRESTS[] = {{DRIFT_1, 592}};
 constexpr Span HILLS_AND_SLUICES[] = {{WHINMOOR_1, LOST_HUB}, {SLUICE_HEAD, SLUICE}};
 
+// CLIMB: the drift crests, the Grey Hollow, the hills and sluices; the ready
+// skystone flies; a lone CLIMB asks what.
 [[nodiscard]] int p139()
 {
     if (all_of({any_of({one_word(), anyof(NEEDLE_ROCK, DIR9, -1)}), here_within_any(DRIFT_CRESTS)}))

@@ -156,6 +156,8 @@ constexpr Row ROWS[] = {
     [] { return plain(NOTHING_COMES_TO_MIND); },
 };
 
+// THINK: HELP's words go to HELP; else the first row that has a thought
+// says it.
 [[nodiscard]] int p535()
 {
     if (anyof(HELP, COMMANDS, WORDS_WORD, -1)) {

@@ -26,6 +26,7 @@ namespace {
     return 0;
 }
 
+// Clause 3: rock oil thrown is poured out of its vessel.
 [[nodiscard]] int p839()
 {
     if (!anyof(LIQUID121, -1))
@@ -35,6 +36,7 @@ namespace {
     return 0;
 }
 
+// Clause 4: mead thrown is poured out of the skin.
 [[nodiscard]] int p840()
 {
     if (!anyof(LIQUID122, -1))
@@ -95,6 +97,7 @@ namespace {
     return 0;
 }
 
+// Clause 8: the firepot thrown.
 [[nodiscard]] int p844()
 {
     if (all_of({anyof(FIREPOT, -1), carried(FIREPOT)}))

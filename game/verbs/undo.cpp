@@ -23,6 +23,8 @@ void say_light_change(int was_lit)
         say(0, LIGHT_AGAIN, 0);
 }
 
+// UNDO and REDO: asks Q_UNDO_CONFIRM once; then takes turns back or
+// replays them and says how many.
 [[nodiscard]] int p871()
 {
     const int confirmed = bitest(UNDO_STATUS, UNDO_CONFIRMED);

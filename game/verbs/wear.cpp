@@ -8,6 +8,9 @@ namespace {
 
 // Words have no flag for it: only an object can be worn.
 
+// WEAR: puts on a wearable thing that is near, taking it up first when
+// there is room; the smoke mask, the cork belt, the circlet, the teeth and
+// the mail say their own.
 [[nodiscard]] int p911()
 {
     const int object = value[ARG2];
@@ -97,6 +100,9 @@ namespace {
     return say_end(CIRCLET_OFF_AT_LAST);
 }
 
+// REMOVE: the newt let out of the cage; else a worn thing taken off when
+// there is room to carry it; the circlet, the belt and the teeth say their
+// own.
 [[nodiscard]] int p707()
 {
     if (all_of({anyof(NEWT, -1), carried(NEWT)})) {
