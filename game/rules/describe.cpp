@@ -176,7 +176,7 @@ constexpr int NEEDLE_IN_SIGHT[] = {592, 593};
         say(SAY_DETAIL, PENDULUM, 0);
         apport(PENDULUM, here());
         bitmod(FLAG_SET, PENDULUM, SEEN);
-        value[PENDULUM] = PENDULUM_SWEEPS;
+        value[PENDULUM] = PENDULUM_HANGING;
     }
     return 0;
 }

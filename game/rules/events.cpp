@@ -459,7 +459,7 @@ void band_on_the_move()
 {
     if (value[QUESTION] > 0)
         return 0;
-    if (value[PENDULUM] > PENDULUM_SWEEPS)
+    if (value[PENDULUM] > PENDULUM_HANGING)
         CALL(p24());
     if (any_of({bitest(here(), HINTABLE), near(HERMIT)}))
         CALL(hint_region());

@@ -34,9 +34,9 @@ void gain_stamina(int amount)
 // Sets the pendulum swinging: the countdown of its sweep begins.
 [[nodiscard]] int p529()
 {
-    if (value[SHUTTER] != 0)
+    if (value[SHUTTER] != SHUTTER_FAST)
         return say_end(LEVER_WONT_MOVE);
-    value[SHUTTER] = SHUTTER_JAMMED;
+    value[SHUTTER] = SHUTTER_LOOSE;
     value[HOARD_GATE] = HOARD_GATE_DARK;
     count_of(PENDULUM) = 10;
     for (int p = MURKLING_HALLS.first; p <= MURKLING_HALLS.last; ++p)
@@ -57,7 +57,7 @@ void gain_stamina(int amount)
     if (warn) {
         bitmod(FLAG_SET, EVENT_FLAGS, 7);
         say(0, PENDULUM_CREAKS, 0);
-        const int sheltered = all_of({here() == DOME, value[INNER_SHUTTER] == 0});
+        const int sheltered = all_of({here() == DOME, value[INNER_SHUTTER] == INNER_SHUTTER_SHUT});
         if (all_of({in_halls(here()), !sheltered})) {
             say(0, GET_OUT_OF_THE_HALLS, 0);
             if (bitest(STATUS, MOVED))
@@ -65,18 +65,18 @@ void gain_stamina(int amount)
         }
         return 0;
     }
-    if (value[PENDULUM] != PENDULUM_SWEEPS)
+    if (value[PENDULUM] != PENDULUM_HANGING)
         return 0;
 
     value[MURKLING_HALLS_11] = 0;
-    if (all_of({here() == DOME, value[INNER_SHUTTER] == 0})) {
+    if (all_of({here() == DOME, value[INNER_SHUTTER] == INNER_SHUTTER_SHUT})) {
         say(0, PENDULUM_PASSES_OVER_DOME, 0);
-        value[SHUTTER] = 0;
+        value[SHUTTER] = SHUTTER_FAST;
         value[HOARD_GATE] = 0;
         return 0;
     }
     if (here() == SLUICES_12) {
-        value[SHUTTER] = 0;
+        value[SHUTTER] = SHUTTER_FAST;
         say(0, PENDULUM_HEARD_FROM_AFAR, 0);
         return 0;
     }
@@ -109,7 +109,7 @@ void gain_stamina(int amount)
 
     if (here() == MURKLING_HALLS_1) {
         // At the entrance the blade only throws the player clear.
-        value[SHUTTER] = 0;
+        value[SHUTTER] = SHUTTER_FAST;
         say(SAY_KEEP_QUALIFIER, PENDULUM_THROWS_YOU_CLEAR, (treasure ? 2 : 0) + (other ? 1 : 0));
         CALL(moveto(SLUICES_12, FORCED_QUIET_MOVE));
         return 0;
@@ -121,11 +121,11 @@ void gain_stamina(int amount)
     else if (here() == HOARD)
         say(SAY_KEEP_QUALIFIER, PENDULUM_IN_THE_HOARD, value[SHUTTER] == SHUTTER_OPEN ? 0 : 1);
     else if (any_of({here() == MURKLING_HALLS_8, here() == INNER_HOARD}))
-        say(SAY_KEEP_QUALIFIER, PENDULUM_CUTS_YOU_DOWN, value[INNER_SHUTTER] == 0 ? 1 : 2);
+        say(SAY_KEEP_QUALIFIER, PENDULUM_CUTS_YOU_DOWN, value[INNER_SHUTTER] == INNER_SHUTTER_SHUT ? 1 : 2);
     else
         say(0, PENDULUM_SWEEPS_HALL, 0);
     say(0, BLANK_LINE, 0);
-    value[SHUTTER] = 0;
+    value[SHUTTER] = SHUTTER_FAST;
     value[HOARD_GATE] = 0;
     CALL(p154());
     return 0;

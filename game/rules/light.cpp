@@ -184,7 +184,7 @@ constexpr DarkNotice DARK_NOTICES[] = {
 [[nodiscard]] int p146()
 {
     value[HOARD_GATE] = HOARD_GATE_DARK;
-    value[SHUTTER] = SHUTTER_JAMMED;
+    value[SHUTTER] = SHUTTER_LOOSE;
     return say_end(HOARD_GATE_GOES_DARK);
 }
 

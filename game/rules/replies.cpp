@@ -470,7 +470,7 @@ namespace {
         return 0;
     }
     const int n = value[ARG2] - ONE + 1;
-    if (any_of({value[GOLD_DIAL] == n, all_of({value[GOLD_DIAL] == 0, n == 1})})) {
+    if (any_of({value[GOLD_DIAL] == n, all_of({value[GOLD_DIAL] == GOLD_DIAL_IDLE, n == 1})})) {
         let_ref(ARG2, GOLD_DIAL);
     } else {
         CALL(p39());

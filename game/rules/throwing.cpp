@@ -90,7 +90,7 @@ void empty_thrown_containers()
     apport(value[ARG2], THROW_PLACE);
 
     if (anyof(JADE_KEY, -1))
-        value[JADE_KEY] = TREASURE_DAMAGED;
+        value[JADE_KEY] = JADE_KEY_LOST;
     if (anyof(GOBLET, -1)) {
         apport(GOBLET, LIMBO);
         apport(BROKEN_GLASS, THROW_PLACE);

@@ -105,7 +105,7 @@ constexpr Ambient AMBIENTS[] = {
 
     if (value[PHASE] <= PH_PLAY) {
         let(EVENT_TIMER, 30 + irand(10));
-        if (value[GOLD_DIAL] > 0)
+        if (value[GOLD_DIAL] > GOLD_DIAL_IDLE)
             value[GOLD_DIAL] = 1 + irand(19);
         if (value[SWORD] > 0)
             value[SWORD] = 1 + irand(14);

@@ -26,15 +26,15 @@ namespace {
         return say_end_naming(ALREADY_SHUT, DOOR);
     }
     if (anyof(SHUTTER, -1)) {
-        if (value[SHUTTER] > 0) {
+        if (value[SHUTTER] > SHUTTER_FAST) {
             CALL(p146());
             return 0;
         }
         return say_end_naming(ALREADY_SHUT, DOOR);
     }
     if (anyof(PORTCULLIS, -1)) {
-        if (value[PORTCULLIS] > 0) {
-            value[PORTCULLIS] = 0;
+        if (value[PORTCULLIS] > PORTCULLIS_DOWN) {
+            value[PORTCULLIS] = PORTCULLIS_DOWN;
             value[LEVER_ROOM] = 0;
             value[STORES] = 0;
             return say_end_keep(PORTCULLIS_MOVES, 0);
@@ -89,9 +89,9 @@ namespace {
     if (!anyof(INNER_SHUTTER, -1))
         return 0;
     if (near(INNER_SHUTTER)) {
-        if (value[INNER_SHUTTER] == 0)
+        if (value[INNER_SHUTTER] == INNER_SHUTTER_SHUT)
             return say_end_naming(ALREADY_SHUT, INNER_SHUTTER);
-        value[INNER_SHUTTER] = 0;
+        value[INNER_SHUTTER] = INNER_SHUTTER_SHUT;
         return say_end_keep(INNER_SHUTTER_CLOSED, here() == MURKLING_HALLS_8 ? 0 : 1);
     }
     if (any_of({here() == HOARD, here() == INNER_HOARD}))

@@ -64,7 +64,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
 [[nodiscard]] int shutter_raised()
 {
     value[SHUTTER] = SHUTTER_OPEN;
-    value[HOARD_GATE] = HOARD_GATE_LIT;
+    value[HOARD_GATE] = HOARD_GATE_PASSED;
     return say_end(SHUTTER_RAISED);
 }
 
@@ -103,7 +103,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
     if (all_of({anyof(SWORD, -1), value[SWORD] == 0}))
         CALL(p381());
     if (anyof(INNER_SHUTTER, -1)) {
-        if (value[INNER_SHUTTER] != 0)
+        if (value[INNER_SHUTTER] != INNER_SHUTTER_SHUT)
             return say_end_naming(PUSHED_IN_VAIN, INNER_SHUTTER);
         if (here() == DOME)
             return open_it();
@@ -125,7 +125,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
         }
         if (state == 2) {
             value[SHUTTER] = SHUTTER_OPEN;
-            value[HOARD_GATE] = HOARD_GATE_LIT;
+            value[HOARD_GATE] = HOARD_GATE_PASSED;
         }
         return say_end_naming(ALREADY_OPEN, DOOR);
     }
@@ -211,7 +211,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
     if (!any_of({one_word(), anyof(DOOR, BEACON, SHUTTER, PORTCULLIS, -1)}))
         return 0;
     if (any_of({isnear(DOOR, 0, 0), isnear(BEACON, 0, 0), isnear(SHUTTER, 0, 0), isnear(PORTCULLIS, 0, 0)})) {
-        if (all_of({here() == HOARD_GATE, value[PENDULUM] <= PENDULUM_SWEEPS, value[FORCING_WARNING] == FORCING_WARNED_TWICE})) {
+        if (all_of({here() == HOARD_GATE, value[PENDULUM] <= PENDULUM_HANGING, value[FORCING_WARNING] == FORCING_WARNED_TWICE})) {
             say(0, FORCING_LAST_WARNING, 0);
             if (value[FORCING_LAST_WARNING] == FORCING_LAST_HEAVE)
                 return end_turn();

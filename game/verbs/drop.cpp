@@ -215,7 +215,7 @@ constexpr DropRow DROP_ROWS[] = {
         say(SAY_NAMING, THROWN_AWAY, ARG2);
         say(SAY_VARIABLE | SAY_KEEP_QUALIFIER, DROP_TEXT, bitest(object, ALT_FORM));
         if (anyof(JADE_KEY, -1))
-            value[JADE_KEY] = TREASURE_DAMAGED;
+            value[JADE_KEY] = JADE_KEY_LOST;
     }
     return end_turn();
 }

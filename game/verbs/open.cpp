@@ -191,7 +191,7 @@ namespace {
     if (state != 2)
         return 0;
     value[SHUTTER] = SHUTTER_OPEN;
-    value[HOARD_GATE] = HOARD_GATE_LIT;
+    value[HOARD_GATE] = HOARD_GATE_PASSED;
     if (h == HOARD)
         return say_end(OK_REPLY);
     value[PENDULUM] += 1;
@@ -205,9 +205,9 @@ namespace {
         return 0;
     if (value[PHASE] == PH_CLOSING)
         return say_end(WONT_OPEN);
-    if (value[PORTCULLIS] == PORTCULLIS_RAISED)
+    if (value[PORTCULLIS] == PORTCULLIS_UP)
         return say_end_naming(ALREADY_OPEN, DOOR);
-    value[PORTCULLIS] = PORTCULLIS_RAISED;
+    value[PORTCULLIS] = PORTCULLIS_UP;
     value[LEVER_ROOM] = LEVER_ROOM_GATE_UP;
     value[STORES] = STORES_GATE_UP;
     return say_end_keep(PORTCULLIS_MOVES, 1);
@@ -248,7 +248,7 @@ namespace {
     if (!anyof(INNER_SHUTTER, -1))
         return 0;
     if (near(INNER_SHUTTER)) {
-        if (value[INNER_SHUTTER] != 0)
+        if (value[INNER_SHUTTER] != INNER_SHUTTER_SHUT)
             return say_end_naming(ALREADY_OPEN, INNER_SHUTTER);
         value[INNER_SHUTTER] = INNER_SHUTTER_OPEN;
         return say_end_keep(INNER_SHUTTER_OPENED, here() == MURKLING_HALLS_8 ? 0 : 1);

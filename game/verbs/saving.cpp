@@ -18,7 +18,7 @@ namespace {
     int unused = 0;
     if (value[ARG2] == SAVE)
         special(SP_COPY_ARG1, &unused);
-    if (value[PENDULUM] > PENDULUM_SWEEPS)
+    if (value[PENDULUM] > PENDULUM_HANGING)
         value[PENDULUM] += 1;
     special(code, &value[RESULT]);
     if (value[RESULT] == 0) {

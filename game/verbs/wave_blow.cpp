@@ -53,7 +53,7 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         if (all_of({here() == SLUICES_12, value[PENDULUM] == 0})) {
             apport(PENDULUM, here());
             bitmod(FLAG_SET, PENDULUM, SEEN);
-            value[PENDULUM] = PENDULUM_SWEEPS;
+            value[PENDULUM] = PENDULUM_HANGING;
             value[SLUICES_12] = SLUICES_12_PENDULUM_GOING;
             value[SLUICE_PENDULUM_NOTE] = SLUICE_PENDULUM_NOTE_GOING; // the junction's note tells of it from now on
             say(0, PENDULUM_IN_BROOCHLIGHT, 0);
@@ -62,13 +62,13 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
     } else {
         say(0, BROOCH_IN_THE_DARK, 0);
     }
-    if (all_of({here() == SLUICES_12, value[PENDULUM] > PENDULUM_SWEEPS}))
+    if (all_of({here() == SLUICES_12, value[PENDULUM] > PENDULUM_HANGING}))
         return say_end(PENDULUM_SWINGING_ALREADY);
     for (int p = SWEPT_HALLS.first; p <= SWEPT_HALLS.last; ++p) {
         bitmod(FLAG_CLEAR, p, HINTABLE);
         bitmod(FLAG_CLEAR, p, VISITED);
     }
-    value[PORTCULLIS] = 0;
+    value[PORTCULLIS] = PORTCULLIS_DOWN;
     value[LEVER_ROOM] = 0;
     value[STORES] = 0;
     say(0, PENDULUM_BEGINS_TO_SWING, 0);
@@ -234,8 +234,8 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         return say_end(HORN_CALL_LOST);
     if (here_within(HORN_HALLS)) {
         value[BAND_SIZE] = std::min(value[BAND_SIZE] + here() - MURKLING_HALLS_1, MOST_MURKLINGS);
-        if (value[CRUSHED_BY_PENDULUM] < CRUSHED_BY_PENDULUM_ONCE_MORE)
-            value[CRUSHED_BY_PENDULUM] = CRUSHED_BY_PENDULUM_AGAIN;
+        if (value[CRUSHED_BY_PENDULUM] < PENDULUM_STRUCK_TWICE)
+            value[CRUSHED_BY_PENDULUM] = PENDULUM_STRUCK_ONCE;
     }
     if (any_of({bitest(here(), NO_BAND), value[BAND_SIZE] == 0}))
         return say_end(HORN_UNANSWERED);
