@@ -304,7 +304,7 @@ TEST_F(River, AtTheRiverStairAJumpIsByAnExitOrTheEnd)
 
 TEST_F(River, TheSleepingSlothBlocksItsCave)
 {
-    value[SLOTH] = 0;
+    value[SLOTH] = SLOTH_ASLEEP;
     for (const auto& [place, word] : {std::pair{SLOTH_CAVE, DIR3}, std::pair{FAR_SLOTH_CAVE, DIR1}}) {
         // With light: the sloth is only in the way.
         playing_at(place);
