@@ -388,7 +388,7 @@ constexpr Row<2> VAT_CAVES[] = {
         });
 
     // Travel.
-    if (gate_with({GALLERY})) {
+    if (gate_with({GO, GALLERY})) {
         CALL(exits({{BREWHOUSE_9, {DIR2, FORD, VAT_GALLERY}}}));
         if (anyof(DIR9, ENTER, OUT, GALLERY, OUTFLOW, -1)) {
             let(REGION_TURNS, 1);

@@ -53,8 +53,8 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         if (all_of({here() == SLUICES_12, value[PENDULUM] == 0})) {
             apport(PENDULUM, here());
             bitmod(FLAG_SET, PENDULUM, SEEN);
-            value[PENDULUM] = 1;
-            value[SLUICES_12] = 1;
+            value[PENDULUM] = PENDULUM_HANGING;
+            value[SLUICES_12] = BLADE_HALL_SHOWN;
             value[SLUICE_PENDULUM_NOTE] = 1; // the junction's note tells of it from now on
             say(0, PENDULUM_IN_BROOCHLIGHT, 0);
         }
