@@ -206,7 +206,7 @@ namespace {
             // the vats' count low.
             if (anyof(DIR9, OUT, BACK, LOAD_WORD, CLIMB, -1)) {
                 bitmod(FLAG_SET, VAT_WORM, EVENT_MARK);
-                value[VAT_WORM] = VAT_WORM_SUBMERGED;
+                value[VAT_WORM] = 0;
                 let(COUNTDOWN_TURNS, draw(4));
                 if (named(LOAD_WORD))
                     return move_saying(BREWHOUSE_6, LOFT_SWIMS);
@@ -442,7 +442,7 @@ constexpr Row<2> VAT_CAVES[] = {
             return quiet_move(BREWHOUSE_13);
         }
         if (anyof(DIR1, DIR2, DIR3, DIR4, DIR5, DIR6, DIR7, DIR8, DIR9, UPSTREAM, -1)) {
-            value[INNER_HOLDING_ROOM] = 0;
+            count_of(INNER_HOLDING_ROOM) = 0;
             return quiet_move(INNER_HOLDING_ROOM);
         }
     }
@@ -463,12 +463,12 @@ constexpr Row<2> VAT_CAVES[] = {
         if (anyof(ONWARD, ALONG, PASSAGE, -1))
             return say_end(CANT_GO_THAT_WAY);
         if (all_of({anyof(DIR9, UPSTREAM, -1), !bitest(VAT_WORM, EVENT_MARK2)})) {
-            if (value[INNER_HOLDING_ROOM] <= 3) {
+            if (count_of(INNER_HOLDING_ROOM) <= 3) {
                 CALL(p401());
-                value[INNER_HOLDING_ROOM] += 1;
+                count_of(INNER_HOLDING_ROOM) += 1;
                 return quiet_move(INNER_HOLDING_ROOM);
             }
-            value[INNER_HOLDING_ROOM] = 0;
+            count_of(INNER_HOLDING_ROOM) = 0;
             CALL(p240(ref(DROWNING_POOL)));
             return quiet_move(UPPER_LANDING);
         }

@@ -81,10 +81,10 @@ constexpr int TORC_WAVED = 9;
 [[nodiscard]] int climb_the_gate()
 {
     let_ref(QUESTION_TEXT, SNAGS_ON_THE_GATE);
-    if (value[CARRYING_TOO_MUCH] > 1)
+    if (count_of(CARRYING_TOO_MUCH) > 1)
         return say_end(CARRYING_TOO_MUCH);
     CALL(p140());
-    if (value[CARRYING_TOO_MUCH] == 0)
+    if (count_of(CARRYING_TOO_MUCH) == 0)
         return ask(Q_AT_P481, CLIMB_THE_GATE_ASK);
     return say_end(CARRYING_TOO_MUCH);
 }
@@ -532,13 +532,13 @@ constexpr int TORC_WAVED = 9;
     rewrite_value(STONE_STEPS, STAIRWAY);
 
     // Act.
-    if (all_of({named(LID), value[CHEST] > CHEST_SHUT}))
+    if (all_of({named(LID), value[CHEST] > 0}))
         return say_end(LID_ALREADY_UP);
 
     // Look, which goes on: a look in the open chest is a look at it.
     if (looking()) {
         if (anyof(ENTER, BOTTLE, -1)) {
-            if (value[CHEST] > CHEST_SHUT)
+            if (value[CHEST] > 0)
                 rewrite_value(named(ENTER) ? ENTER : BOTTLE, CHEST);
             else
                 return say_end_naming(PACKET_NOT_POURED, CHEST);
@@ -561,7 +561,7 @@ constexpr int TORC_WAVED = 9;
     if (all_of({named(TORC), near(CAT), light()})) {
         if (named(WAVE)) {
             bitmod(FLAG_SET, PROGRESS_FLAGS2, TORC_WAVED);
-            if (value[CAT] < CAT_CONTENT)
+            if (value[CAT] < CAT_BROUGHT_TEETH)
                 return say_end(TORC_WAVED_AT_THE_CAT);
             return say_end(TORC_WAVED_AGAIN);
         }
@@ -602,7 +602,7 @@ constexpr int TORC_WAVED = 9;
     // Travel: the cat may turn up the teeth on the way out.
     if (gate()) {
         if (anyof(DIR9, OUT, STAIRWAY, -1)) {
-            if (isnear(CAT, 0, CAT_FOLLOWING))
+            if (isnear(CAT, 0, CAT_FRIENDLY))
                 CALL(p884(num(1)));
             return quiet_move(CHAIN_HOLE);
         }
@@ -628,7 +628,7 @@ constexpr int TORC_WAVED = 9;
 
     // Act: the pendulum shows itself the first time.
     if (all_of({named(PENDULUM), !bitest(PENDULUM, SEEN)})) {
-        value[SLUICES_12] = BLADE_HALL_SHOWN;
+        value[SLUICES_12] = SLUICES_12_PENDULUM_GOING;
         apport(PENDULUM, here());
         bitmod(FLAG_SET, PENDULUM, SEEN);
         value[PENDULUM] = PENDULUM_HANGING;
@@ -676,7 +676,7 @@ constexpr int TORC_WAVED = 9;
             rewrite_value(DOORWAY, PENDULUM);
         }
         if (anyof(PENDULUM, KEYHOLE, -1)) {
-            value[SLUICES_12] = BLADE_HALL_SHOWN;
+            value[SLUICES_12] = SLUICES_12_PENDULUM_GOING;
             say(SAY_DETAIL, PENDULUM, 0);
             apport(PENDULUM, here());
             bitmod(FLAG_SET, PENDULUM, SEEN);

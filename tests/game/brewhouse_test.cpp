@@ -43,7 +43,7 @@ TEST_F(Brewhouse, TheBrewLoftsWayBackAndItsFall)
         EXPECT_EQ(value[HERE], BREWHOUSE_3);
         EXPECT_EQ(value[COUNTDOWN_TURNS], count);
         EXPECT_TRUE(bitest(VAT_WORM, EVENT_MARK));
-        EXPECT_EQ(value[VAT_WORM], VAT_WORM_SUBMERGED);
+        EXPECT_EQ(value[VAT_WORM], 0);
     }
     at(BREWHOUSE_5, LOAD_WORD);
     EXPECT_EQ(value[HERE], BREWHOUSE_6);

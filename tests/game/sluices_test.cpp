@@ -131,7 +131,7 @@ TEST_F(Sluices, TheMoorSouthOfTheSluiceHeadByOneDraw)
 // the chest, and the torc dropped before the cat only when carried.
 TEST_F(Sluices, TheTrappersDen)
 {
-    value[CHEST] = CHEST_SHUT;
+    value[CHEST] = 0;
     at(CHEST_ROOM, LOOK, ENTER);
     EXPECT_EQ(said_refnos(), std::vector<int>{PACKET_NOT_POURED});
     value[CHEST] = CHEST_AJAR;
@@ -139,7 +139,7 @@ TEST_F(Sluices, TheTrappersDen)
     EXPECT_FALSE(ended());
     EXPECT_EQ(value[ARG2], CHEST);
 
-    value[CHEST] = CHEST_SHUT;
+    value[CHEST] = 0;
     at(CHEST_ROOM, PUSH, BOX);
     EXPECT_TRUE(ended());
     EXPECT_EQ(value[CHEST], CHEST_AJAR);
@@ -174,7 +174,7 @@ TEST_F(Sluices, ThePendulumShowsItselfInTheBladeHall)
     EXPECT_EQ(said_refnos(), (std::vector<int>{PENDULUM_SHOWS, PENDULUM_NOTHING_TO_HIT_WITH}));
     EXPECT_EQ(location[PENDULUM], SLUICES_12);
     EXPECT_EQ(value[PENDULUM], PENDULUM_HANGING);
-    EXPECT_EQ(value[SLUICES_12], BLADE_HALL_SHOWN);
+    EXPECT_EQ(value[SLUICES_12], SLUICES_12_PENDULUM_GOING);
     put(DIRK, CARRIED);
     at(SLUICES_12, HIT, PENDULUM);
     EXPECT_EQ(last_said().refno, PENDULUM_OUT_OF_REACH);
