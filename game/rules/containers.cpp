@@ -185,16 +185,16 @@ void set_strand(int state)
     say(SAY_NAMING, WATER_POURED_ON, LIQUID120);
     say(SAY_NAMING, CONTAINER_EMPTIED, CONTAINER);
     // Each watering swells the bellweed, and the third makes it slump.
-    if (value[BELLWEED] == 2) {
-        value[BELLWEED] = 0;
+    if (value[BELLWEED] == BELLWEED_HUGE) {
+        value[BELLWEED] = BELLWEED_SMALL;
         bitmod(FLAG_SET, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SLUMPS, 0);
-    } else if (value[BELLWEED] == 1) {
-        value[BELLWEED] = 2;
+    } else if (value[BELLWEED] == BELLWEED_SWOLLEN) {
+        value[BELLWEED] = BELLWEED_HUGE;
         bitmod(FLAG_CLEAR, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SWELLS_AGAIN, 0);
     } else {
-        value[BELLWEED] = 1;
+        value[BELLWEED] = BELLWEED_SWOLLEN;
         bitmod(FLAG_CLEAR, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SWELLS, 0);
     }

@@ -17,7 +17,7 @@ namespace {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
         if (!carried(o))
             continue;
-        const int kept = any_of({o == LAMP, all_of({o == CONTAINER119, value[BELLWEED] < 2}),
+        const int kept = any_of({o == LAMP, all_of({o == CONTAINER119, value[BELLWEED] < BELLWEED_HUGE}),
                                  all_of({bitest(o, WEARABLE), value[o] >= 2})});
         if (kept)
             continue;

@@ -182,7 +182,7 @@ constexpr Witness NEWT_WITNESSES[] = {
 // fire wakes fatally, or it scurries off.
 [[nodiscard]] int p232()
 {
-    if (!all_of({value[NEWT] == 1, near(CAGE)}))
+    if (!all_of({value[NEWT] == NEWT_CAGED, near(CAGE)}))
         return 0;
     apport(NEWT, HERE);
     value[NEWT] = 0;

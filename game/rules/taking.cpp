@@ -46,7 +46,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return say_end_naming(ALREADY_HAVE, CAGE);
     apport(CAGE, CARRIED);
     say(SAY_NAMING, VERB_DONE, ARG1);
-    if (value[NEWT] == 1) {
+    if (value[NEWT] == NEWT_CAGED) {
         apport(NEWT, CARRIED);
         if (value[PHASE] > PH_CLOSING) {
             bitmod(FLAG_SET, CAGE, PICKED);
@@ -65,7 +65,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return 0;
     if (carried(NEWT))
         return say_end_naming(ALREADY_HAVE, NEWT);
-    if (value[NEWT] == 1)
+    if (value[NEWT] == NEWT_CAGED)
         CALL(p374());
     if (near(CAGE)) {
         if (carried(FORK))
@@ -75,7 +75,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         bitmod(FLAG_CLEAR, NEWT_POOL, HINTABLE);
         if (carried(CAGE))
             apport(NEWT, CARRIED);
-        value[NEWT] = 1;
+        value[NEWT] = NEWT_CAGED;
         return say_end(NEWT_IN_THE_CAGE);
     }
     return say_end(NEWT_TOO_QUICK);

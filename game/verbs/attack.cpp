@@ -208,7 +208,7 @@ constexpr Span SPINNER_DEN[] = {{457, 457}};
         return say_end(s == 0 ? BLADE_ON_PLANT : s == 1 ? BELLWEED_BLADE_BOUNCES : NO_GOOD);
     }
     if (all_of({target == BELLWEED, any_of({here() == BELLWEED_PIT,
-                                            all_of({here_within_any(BELLWEED_BED), value[BELLWEED] > 0})})}))
+                                            all_of({here_within_any(BELLWEED_BED), value[BELLWEED] > BELLWEED_SMALL})})}))
         return say_end(BLADE_ON_PLANT);
     if (all_of({target == COCOON, here_within_any(SPINNER_DEN)})) {
         if (value[COCOON] == 0)

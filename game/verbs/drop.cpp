@@ -101,7 +101,7 @@ constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
 
 [[nodiscard]] int drop_honeycomb()
 {
-    if (all_of({lies_here(NEWT), value[NEWT] == 0})) {
+    if (all_of({lies_here(NEWT), value[NEWT] == NEWT_FREE})) {
         CALL(p305());
         return 0;
     }

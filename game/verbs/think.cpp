@@ -36,13 +36,13 @@ constexpr Row ROWS[] = {
     // 1: the bellweed of the pit, too small, or reaching the ledge.
     [] {
         const int s = value[BELLWEED];
-        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < 2, any_of({here() == BELLWEED_PIT, s == 1})}))
+        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < BELLWEED_HUGE, any_of({here() == BELLWEED_PIT, s == BELLWEED_SWOLLEN})}))
             return NO_HINT;
         return naming(BELLWEED_HINT, BELLWEED);
     },
     // 2: the same, thought of from the Oil Seep and the way beside it.
     [] {
-        if (!all_of({one_of(here(), {RATTLING_WAYS_LINK, OIL_SEEP}), value[BELLWEED] == 1}))
+        if (!all_of({one_of(here(), {RATTLING_WAYS_LINK, OIL_SEEP}), value[BELLWEED] == BELLWEED_SWOLLEN}))
             return NO_HINT;
         return variant(BELLWEED_HINT, 2);
     },

@@ -109,7 +109,7 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         if (value[PHASE] < PH_CLOSING) {
             value[RIFT] += 1;
             if (value[RIFT] == 2) {
-                value[RIFT] = 0;
+                value[RIFT] = RIFT_UNSPANNED;
                 bitmod(FLAG_SET, RIFT, UNLISTED);
                 apport(LIGHT_BRIDGE, OFFSTAGE);
             } else {
@@ -160,9 +160,9 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         return end_turn();
     }
     if (near(NEWT)) {
-        if (value[NEWT] == 0)
+        if (value[NEWT] == NEWT_FREE)
             apport(NEWT, here() == NEWT_POOL ? BEHIND_THE_GATE : NEWT_POOL);
-        return say_end(value[NEWT] == 1 ? NEWT_COWERS_IN_CAGE : NEWT_DARTS_OFF);
+        return say_end(value[NEWT] == NEWT_CAGED ? NEWT_COWERS_IN_CAGE : NEWT_DARTS_OFF);
     }
     // The draw is made on every wave that reaches it, rung or not.
     const int r = irand(100);
