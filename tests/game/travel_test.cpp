@@ -2,6 +2,8 @@
 // the holding place, the trough room's transport, and the salt crossing.
 #include "harness.h"
 
+#include <cstring>
+
 #include <set>
 
 class TravelTest : public GameTest {};
@@ -196,12 +198,24 @@ TEST_F(TravelTest, TheStepsLeadAlongTheFaceAndTheRopesNameTheDirection)
     run(p21(num(3)));
     EXPECT_EQ(value[HERE], CLIFF_STEP_8 + 1);
 
-    playing_at(ROPEWALK_1);
-    command(GO, DIR4);
-    run(p467(num(2)));
-    EXPECT_EQ(said_refnos(), std::vector<int>{STEP_INTO_AIR});
-    EXPECT_EQ(saids[0].qualifier, ARG1);
-    EXPECT_EQ(value[ARG1], DIR4);
+    // The ropes name the direction as typed, with GO or without it.
+    for (bool with_go : {true, false}) {
+        playing_at(ROPEWALK_1);
+        if (with_go) {
+            command(GO, DIR4);
+            std::strcpy(arg2_word, "south");
+        } else {
+            command(DIR4);
+            std::strcpy(arg1_word, "south");
+        }
+        testing::internal::CaptureStdout();
+        run(p467(num(2)));
+        outbuf();
+        const std::string shown = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(said_refnos(), std::vector<int>{STEP_INTO_AIR});
+        EXPECT_EQ(value[ARG1], DIR4);
+        EXPECT_NE(shown.find("Going south from here"), std::string::npos) << shown;
+    }
 
     // A jump over the edge is the end.
     playing_at(CLIFF_STEP_8);
