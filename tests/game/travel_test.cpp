@@ -41,7 +41,7 @@ TEST_F(TravelTest, APointerOnTheGroundOrNoWordRefusesNothing)
 {
     playing_at(CHAMBER);
     put(POINTER, CHAMBER);
-    value[POINTER] = 1;
+    value[POINTER] = POINTER_NORTH;
     run(p152(ref(DIR1)));
     EXPECT_FALSE(ended());
     put(POINTER, CARRIED);
@@ -72,7 +72,7 @@ TEST_F(TravelTest, ThePassageLeadsToTheEndNotComeFrom)
     bitmod(FLAG_SET, CHAMBER, CALM);
     let_ref(THERE, CELLAR);
     put(POINTER, CARRIED);
-    value[POINTER] = 5;
+    value[POINTER] = POINTER_SOUTH;
     loop = 0;
     forget();
     run(p329(ref(CELLAR), ref(DIR1), ref(ARCHIVE), ref(DIR5)));
@@ -116,7 +116,7 @@ TEST_F(TravelTest, TheCageAndTheNewtComeOutTogether)
     playing_at(CHAMBER);
     put(CAGE, HOLDING_PLACE);
     put(NEWT, CARRIED);
-    value[NEWT] = 1;
+    value[NEWT] = NEWT_CAGED;
     run(p240(ref(ARCHIVE)));
     EXPECT_EQ(location[CAGE], ARCHIVE);
     EXPECT_EQ(location[NEWT], ARCHIVE);
@@ -182,7 +182,7 @@ TEST_F(TravelTest, TheSaltLetsNoMoreTreasureBackThanWentOut)
     command(THROW, HOMING_STONE);
     run(p75());
     EXPECT_EQ(value[THROW_PLACE], DRIFT_BORDER_2);
-    EXPECT_EQ(value[HOMING_STONE], 2);
+    EXPECT_EQ(value[HOMING_STONE], TREASURE_DAMAGED);
     EXPECT_TRUE(bitest(HOMING_STONE, UNTOUCHED));
 }
 
