@@ -41,6 +41,8 @@ constexpr int REFLECT_SAID = 5;
 constexpr int SQUEEZE_SAID = 6;
 // PROGRESS_FLAGS.
 constexpr int ORDER_CLUE_GIVEN = 4;   // the order of the magic words was hinted
+// EVENT_FLAGS.
+constexpr int WORD_MISUSED = 2;       // a word of power was spoken wrongly: gate and teleport refuse
 // UNDO_STATUS (the kernel's: UNDO_SHORT 5, UNDO_INV 6, UNDO_BADCOUNT 7).
 constexpr int UNDO_CONFIRMED = 4;
 
