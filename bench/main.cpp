@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -42,8 +43,13 @@
 
 namespace {
 
-// Ordinary commands of the opening: looking, moving, taking and dropping,
-// waiting and listening, none of which ends the game.
+// A first game begins in a dream, where none of the ordinary commands would
+// go anywhere: the run's first commands wake the player at the Waymeet and
+// decline the instructions offered there.
+const char* const OPENING[] = {"wake", "no"};
+// Ordinary commands of play on the moor: looking, moving between the Waymeet,
+// the Wardhouse and the Whinmoor, taking and dropping, waiting and listening,
+// none of which ends the game.
 const char* const COMMANDS[] = {"look", "inventory", "n", "s", "wait", "listen", "take all", "drop all", "e", "w"};
 constexpr long COMMAND_COUNT = sizeof COMMANDS / sizeof *COMMANDS;
 // SCORE costs no turn (the game takes it back), yet its prompt keeps the
@@ -62,6 +68,9 @@ std::vector<std::string> commands(long n, bool ordinary_only)
     const long cycle = ordinary_only ? 1 : 1 + TURN_FREE_AFTER;
     for (long i = 0; i < n; ++i)
         list.push_back(i % cycle == 0 ? COMMANDS[(i / cycle) % COMMAND_COUNT] : TURN_FREE);
+    for (std::size_t i = 0; i < std::size(OPENING); ++i)
+        if (i < list.size())
+            list[i] = OPENING[i];
     return list;
 }
 

@@ -1,11 +1,10 @@
-// How every game procedure is written. Read this before writing one; the
-// README beside it shows a verb, a place and a maze written this way.
-//
-// 1. A procedure is `[[nodiscard]] int pN(...)`. It returns 0, also when it
-//    ended the turn; only REPEAT and the clause dispatchers return 1 (none of
-//    their parts ended the turn) and only they look at results. A procedure
-//    that can never end the turn may return void instead and is then called
-//    plainly.
+// 1. A procedure is `[[nodiscard]] int pN(...)`, under a head comment saying
+//    what it does (a run of one-line handlers of a family shares one). It returns 0, also when it ended the turn; only REPEAT
+//    and the clause dispatchers return 1 (none of their parts ended the turn)
+//    and only they look at results. Every function of the game that returns
+//    int is declared [[nodiscard]], the small helpers and predicates too, so
+//    the rule needs no judging of which may end the turn: the source check
+//    refuses an int function without it.
 //
 // 2. The turn ends by setting `loop`: a say with SAY_END_TURN, moveto with any
 //    text code but FORCED_MOVE_CONTINUE, finita(), or end_turn(). Every call
@@ -14,8 +13,10 @@
 //
 //        CALL(p152(var(MOVE_DIR)));
 //
-//    returns at once when the turn has ended. A bare call does not compile
-//    under -Werror. A say that ends the turn is always
+//    returns at once when the turn has ended. A bare call (`p366();`) is
+//    refused twice: the compiler warns (an error under -Werror, as in CI)
+//    and the source check (the game_source_check test) fails in every build.
+//    A say that ends the turn is always
 //
 //        return say_end(NOT_HERE);
 //
@@ -36,7 +37,7 @@
 //    reference stays a reference), f[i] a local. A procedure with n pairs and
 //    m locals of its own keeps them in a Frame<n + m>:
 //
-//        int p510(Arg a, Arg b)
+//        [[nodiscard]] int p510(Arg a, Arg b)
 //        {
 //            Frame<2> f{a, b};
 //            ...lbitest(0, SEEN, f.val, f.type)...
@@ -135,7 +136,7 @@ constexpr int REF = -1; // the value is an entity refno
 constexpr int NUM = 0;  // the value is a plain number
 
 // The type word of a variable (its first flag word).
-inline int typeword(int v) { return *bitword(v); }
+[[nodiscard]] inline int typeword(int v) { return *bitword(v); }
 
 // One argument: a type word and a value. Made only by the functions below,
 // so that no pair can lose its type word.
@@ -180,7 +181,7 @@ inline void let_ref(int v, int entity)
 inline void let_var(int v, int from) { set(TO_VARIABLE, v, FROM_VARIABLE, from); }
 
 // Conditions whose every term has been evaluated already.
-inline int all_of(std::initializer_list<int> terms)
+[[nodiscard]] inline int all_of(std::initializer_list<int> terms)
 {
     int r = 1;
     for (int t : terms)
@@ -188,7 +189,7 @@ inline int all_of(std::initializer_list<int> terms)
     return r;
 }
 
-inline int any_of(std::initializer_list<int> terms)
+[[nodiscard]] inline int any_of(std::initializer_list<int> terms)
 {
     int r = 0;
     for (int t : terms)
@@ -197,13 +198,13 @@ inline int any_of(std::initializer_list<int> terms)
 }
 
 // A chance of k percent; draws whatever the rest of its condition gives.
-inline int chance(int k) { return irand(100) < k; }
+[[nodiscard]] inline int chance(int k) { return irand(100) < k; }
 
 // Refno classes of a value.
-inline int is_object(int x) { return all_of({x >= FIRST_OBJECT, x <= LAST_OBJECT}); }
-inline int is_place(int x) { return all_of({x >= FIRST_PLACE, x <= LAST_PLACE}); }
-inline int is_word(int x) { return all_of({x >= FIRST_WORD, x <= LAST_WORD}); }
-inline int in_range(int x, int lo, int hi) { return all_of({x >= lo, x <= hi}); }
+[[nodiscard]] inline int is_object(int x) { return all_of({x >= FIRST_OBJECT, x <= LAST_OBJECT}); }
+[[nodiscard]] inline int is_place(int x) { return all_of({x >= FIRST_PLACE, x <= LAST_PLACE}); }
+[[nodiscard]] inline int is_word(int x) { return all_of({x >= FIRST_WORD, x <= LAST_WORD}); }
+[[nodiscard]] inline int in_range(int x, int lo, int hi) { return all_of({x >= lo, x <= hi}); }
 
 // A run of refnos, first and last included: places are tested by the
 // regions they lie in, and a region is written once, as a span (a single
@@ -212,11 +213,11 @@ struct Span {
     int first;
     int last;
 };
-inline int within(int x, Span s) { return in_range(x, s.first, s.last); }
+[[nodiscard]] inline int within(int x, Span s) { return in_range(x, s.first, s.last); }
 
 // Whether x lies in one of the spans of a table.
 template <std::size_t N>
-inline int within_any(int x, const Span (&spans)[N])
+[[nodiscard]] inline int within_any(int x, const Span (&spans)[N])
 {
     int r = 0;
     for (const Span& s : spans)
@@ -226,7 +227,7 @@ inline int within_any(int x, const Span (&spans)[N])
 
 // The refno is one of the table's.
 template <std::size_t N>
-inline int one_of(int x, const int (&table)[N])
+[[nodiscard]] inline int one_of(int x, const int (&table)[N])
 {
     int r = 0;
     for (int t : table)
@@ -235,31 +236,31 @@ inline int one_of(int x, const int (&table)[N])
 }
 
 // Where things are, as the procedures ask it most.
-inline int here() { return value[HERE]; }
-inline int near(int object) { return isnear(object, -1, 0); }    // carried or here
-inline int carried(int object) { return have(object, -1, 0); }
-inline int lies_here(int object) { return ishere(object, -1, 0); }
-inline int here_within(Span s) { return within(here(), s); }
+[[nodiscard]] inline int here() { return value[HERE]; }
+[[nodiscard]] inline int near(int object) { return isnear(object, -1, 0); }    // carried or here
+[[nodiscard]] inline int carried(int object) { return have(object, -1, 0); }
+[[nodiscard]] inline int lies_here(int object) { return ishere(object, -1, 0); }
+[[nodiscard]] inline int here_within(Span s) { return within(here(), s); }
 template <std::size_t N>
-inline int here_within_any(const Span (&spans)[N])
+[[nodiscard]] inline int here_within_any(const Span (&spans)[N])
 {
     return within_any(here(), spans);
 }
 
 // The command names x (either of its words); the player can see; what kind
 // of thing an entity is, false for any that is not an object.
-inline int named(int x) { return anyof(x, -1); }
-inline int looking() { return anyof(LOOK, -1); }
-inline int here_flag(int flag) { return bitest(evar(HERE), flag); }
-inline int light() { return bitest(STATUS, LIGHT); }
-inline int is_creature(int x) { return is_object(x) ? bitest(x, CREATURE) : 0; }
-inline int wearable(int x) { return is_object(x) ? bitest(x, WEARABLE) : 0; }
+[[nodiscard]] inline int named(int x) { return anyof(x, -1); }
+[[nodiscard]] inline int looking() { return anyof(LOOK, -1); }
+[[nodiscard]] inline int here_flag(int flag) { return bitest(evar(HERE), flag); }
+[[nodiscard]] inline int light() { return bitest(STATUS, LIGHT); }
+[[nodiscard]] inline int is_creature(int x) { return is_object(x) ? bitest(x, CREATURE) : 0; }
+[[nodiscard]] inline int wearable(int x) { return is_object(x) ? bitest(x, WEARABLE) : 0; }
 
 // The command's words: how many, and the travel gate (GO, or one word).
-inline int words() { return value[STATUS]; }
-inline int one_word() { return value[STATUS] == 1; }
-inline int two_words() { return value[STATUS] == 2; }
-inline int gate() { return any_of({anyof(GO, -1), value[STATUS] == 1}); }
+[[nodiscard]] inline int words() { return value[STATUS]; }
+[[nodiscard]] inline int one_word() { return value[STATUS] == 1; }
+[[nodiscard]] inline int two_words() { return value[STATUS] == 2; }
+[[nodiscard]] inline int gate() { return any_of({anyof(GO, -1), value[STATUS] == 1}); }
 
 // Rewrites a word of the command into another: every one of ARG1 and ARG2
 // that holds `from` then holds `to`, spelled as `to` (rewrite_word) or
@@ -295,11 +296,11 @@ inline void rewrite_value(int from, int to)
 }
 
 // The classes of an answer to a question, read from the reply's words.
-inline int is_yes() { return any_of({anyof(YES, -1), value[STATUS] == 0}); } // YES or empty
-inline int is_yes_only() { return anyof(YES, -1); }
-inline int is_no() { return anyof(QUIT, NO, DIR1, -1); }
-inline int is_no_strict() { return anyof(NO, DIR1, -1); } // no without QUIT
-inline int is_third() { return anyof(THIRD_ANSWER, -1); }
+[[nodiscard]] inline int is_yes() { return any_of({anyof(YES, -1), value[STATUS] == 0}); } // YES or empty
+[[nodiscard]] inline int is_yes_only() { return anyof(YES, -1); }
+[[nodiscard]] inline int is_no() { return anyof(QUIT, NO, DIR1, -1); }
+[[nodiscard]] inline int is_no_strict() { return anyof(NO, DIR1, -1); } // no without QUIT
+[[nodiscard]] inline int is_third() { return anyof(THIRD_ANSWER, -1); }
 
 // One entry of a handler table: the refno, its procedure and that
 // procedure's name (so a test can hold the table against the list of

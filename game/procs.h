@@ -4,9 +4,7 @@
 // own file only is not declared here but kept in that file's anonymous
 // namespace.
 //
-// Procedures marked "forward" have a minimal body in game/rules/forward.cpp
-// until the code they belong to is written; whoever writes one deletes its
-// forward body.
+// Each declaration says what its procedure does, on its line.
 #pragma once
 
 #include "proc.h"
@@ -21,45 +19,45 @@
 [[nodiscard]] int p7();  // command pre-processing and dispatch
 
 // The answers of p6 to a pending question, by the value of QUESTION.
-[[nodiscard]] int answer_question();
+[[nodiscard]] int answer_question(); // answers the question that waits
 
 // The dispatch section's fixed rewrites and replies, in the groups at which
 // p7 runs them. Each runs its rows in order and may end the turn.
-[[nodiscard]] int rows_1_to_3();
-[[nodiscard]] int rows_4_to_6();
-int it_referent(int referent); // row 7: the pronoun's corrected referent
-[[nodiscard]] int rows_8_to_42();
-[[nodiscard]] int rows_43_44();
-[[nodiscard]] int rows_45_to_53();
-[[nodiscard]] int row_54();
-[[nodiscard]] int row_55();
-[[nodiscard]] int rows_56_57();
-[[nodiscard]] int rows_58_to_69();
+[[nodiscard]] int rows_1_to_3();   // no cheating, meta words first, GROW
+[[nodiscard]] int rows_4_to_6();   // SHUT, the place word alone, NOTICE
+[[nodiscard]] int it_referent(int referent); // row 7: the pronoun's corrected referent
+[[nodiscard]] int rows_8_to_42();  // SWITCH, AROUND, a lone GO, then the word rows
+[[nodiscard]] int rows_43_44();    // going home, magic and spells
+[[nodiscard]] int rows_45_to_53(); // the bellweeds, pouch, phial, pin, doorway, slide, cage; west again
+[[nodiscard]] int row_54();        // the galleries named as a way
+[[nodiscard]] int row_55();        // the slab for the skystone
+[[nodiscard]] int rows_56_57();    // the shiny thing, a jump with a word
+[[nodiscard]] int rows_58_to_69(); // trapdoor to phial: the late word rows
 
 // Default replies and word rewrites.
 [[nodiscard]] int p39(); // the catch-all reply; always ends the turn
-[[nodiscard]] int p397();
-[[nodiscard]] int p398();
-[[nodiscard]] int p625(Arg object);
-[[nodiscard]] int p127();
-[[nodiscard]] int p331();
-[[nodiscard]] int p221();
-[[nodiscard]] int p184();
-[[nodiscard]] int p854();
-[[nodiscard]] int p125();
-[[nodiscard]] int p222();
-[[nodiscard]] int p754();
-[[nodiscard]] int p185(Arg object);
+[[nodiscard]] int p397();          // rock oil named: asked about, refused or not here
+[[nodiscard]] int p398();          // water named: asked about, refused or not here
+[[nodiscard]] int p625(Arg object); // the object is not in hand: lying here, or not carried
+[[nodiscard]] int p127();          // a worn object must be taken off first
+[[nodiscard]] int p331();          // a magic word without effect; a sequence begun is broken
+[[nodiscard]] int p221();          // how to play
+[[nodiscard]] int p184();          // the chamber named: out of reach, or not near
+[[nodiscard]] int p854();          // the net named
+[[nodiscard]] int p125();          // a verb that ALL or EACH does not fit
+[[nodiscard]] int p222();          // word rewrites to the objects near them
+[[nodiscard]] int p754();          // a number said at the gold dial
+[[nodiscard]] int p185(Arg object); // a lone READ reads the given object
 
 // Starting play, saved games, text seeding, ties, pager, help list.
-[[nodiscard]] int p765();
-[[nodiscard]] int p928();
-[[nodiscard]] int p717();
-[[nodiscard]] int p697();
-[[nodiscard]] int p850();
-[[nodiscard]] int p938();
-[[nodiscard]] int p510(Arg first, Arg last);
-[[nodiscard]] int p776();
+[[nodiscard]] int p765();          // begins play: the prologue, or the start place
+[[nodiscard]] int p928();          // says how many saved games there are and names them
+[[nodiscard]] int p717();          // answers Q_RESTORED, after every restore
+[[nodiscard]] int p697();          // the seeded variants of a new or restored game
+[[nodiscard]] int p850();          // ties texts to the entities their variants follow
+[[nodiscard]] int p938();          // the first step of command input: nothing to do
+[[nodiscard]] int p510(Arg first, Arg last); // one page of a run of texts
+[[nodiscard]] int p776();          // the help's list of things the player knows of
 
 // Light and darkness.
 [[nodiscard]] int p487();         // the light test: STATUS flag LIGHT
@@ -86,11 +84,11 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p240(Arg place); // the holding place emptied at the place
 [[nodiscard]] int p678();         // by chance one object back from the holding place
 [[nodiscard]] int p940();         // the trough room's transport
-[[nodiscard]] int p542();
-[[nodiscard]] int p702();
-[[nodiscard]] int p858();
+[[nodiscard]] int p542();          // the brew cellar's way out, one time in five to the rune room
+[[nodiscard]] int p702();          // the runes of the rune room are read
+[[nodiscard]] int p858();          // the forced passage between the dome and the pump rooms
 [[nodiscard]] int p75();          // the salt crossing
-[[nodiscard]] int p724(Arg qualifier);
+[[nodiscard]] int p724(Arg qualifier); // the falling word at the crossing places
 [[nodiscard]] int p467(Arg kind); // the tail of the Ropewalks places
 [[nodiscard]] int p21(Arg kind);  // the tail of the Cliff Steps places
 
@@ -205,7 +203,7 @@ int it_referent(int referent); // row 7: the pronoun's corrected referent
 [[nodiscard]] int p795(); // the weighted net
 [[nodiscard]] int p291();         // an ALL command before its iteration
 [[nodiscard]] int p234(Arg mode); // a drop of ALL and worn objects
-void p888();                      // what CONTAINER holds, into RESULT
+[[nodiscard]] int p888();         // what CONTAINER holds, into RESULT
 [[nodiscard]] int p321(Arg ask);  // a container of LIQUID120
 [[nodiscard]] int p320(Arg ask);  // a container of LIQUID121
 [[nodiscard]] int p218(); // pour out CONTAINER
@@ -251,7 +249,10 @@ void p888();                      // what CONTAINER holds, into RESULT
 [[nodiscard]] int p756(); // no water to fill from
 
 // The skystone looked at or read: says its runes, or leaves it to LOOK.
-[[nodiscard]] int p703();
+[[nodiscard]] int p703();          // the skystone looked at or read
 
 // The lamp and the magic words.
 [[nodiscard]] int lamp_lights_up(); // light where it was dark: the darkling flees, the place is seen
+
+// Places.
+[[nodiscard]] int teleport_to_deposit(); // the words of the Chamber and the Colonnade

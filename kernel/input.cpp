@@ -56,6 +56,19 @@ void echo_command(const char* command)
     value[DWARVISH] = dwarvish;
 }
 
+// What is left of a line that was too long for the buffer it was read into
+// is read and dropped with it: left waiting, it would be taken for the next
+// command (or the answer to the next question) and run unasked.
+void discard_rest_of_line(std::FILE* f, const char* read)
+{
+    const std::size_t n = std::strlen(read);
+    if (n > 0 && read[n - 1] == '\n')
+        return;
+    int c = 0;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+    }
+}
+
 // The next command of the command file into buffer (cut to size - 1
 // characters); false when the replay has ended (the file is then closed).
 // Lines are read whole, so a short buffer (a yes-or-no answer) still gets
@@ -69,6 +82,7 @@ bool replay_line(char* buffer, int size)
             com_file = nullptr;
             return false;
         }
+        discard_rest_of_line(com_file, line);
         std::size_t n = std::strlen(line);
         while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r'))
             line[--n] = '\0';
@@ -139,6 +153,8 @@ void get_input(char* buffer, int size)
                 kernel_exit(0);
             }
             buffer[0] = '\0';
+        } else {
+            discard_rest_of_line(stdin, buffer);
         }
     }
 

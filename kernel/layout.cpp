@@ -158,7 +158,7 @@ const char* centre_block(const char* p)
     return end < pend() && *end == TXT_BLOCK_END ? end + 1 : end;
 }
 
-void format_buffer()
+void format_buffer(bool prompt)
 {
     if (!obuf) {
         oblen = OBUF_STEP;
@@ -219,7 +219,8 @@ void format_buffer()
                 oputc('\n');
             oputc('\n');
         }
-        oputs("? ");
+        if (prompt)
+            oputs("? ");
     }
 }
 
@@ -302,7 +303,9 @@ void outtext(int dest)
         std::fflush(stdout);
 }
 
-void outbuf()
+namespace {
+
+void write_pending(bool prompt)
 {
     if (!text_buf)
         return;
@@ -316,9 +319,15 @@ void outbuf()
         lptr = s + 1;
         *lptr = '\0';
     }
-    format_buffer();
+    format_buffer(prompt);
     outtext('L');
     outtext('C');
     word_update(text_buf, static_cast<std::size_t>(lptr - text_buf));
     zap_text();
 }
+
+} // namespace
+
+void outbuf() { write_pending(true); }
+
+void outbuf_unprompted() { write_pending(false); }

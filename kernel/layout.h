@@ -18,7 +18,8 @@ extern int pager_terminal;
 
 void oputc(int c);
 void oputs(const char* s);
-void format_buffer();
+// prompt: whether a closing prompt follows output that ends its line.
+void format_buffer(bool prompt = true);
 void outtext(int dest);
 const char* centre_text_lines(const char* p);
 const char* centre_block(const char* p);

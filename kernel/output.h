@@ -62,6 +62,10 @@ void zap_text();  // discards the pending output
 void glue_text(); // removes the newlines at its end
 
 void outbuf();    // lay out and write the pending output
+// The same, for output that more output follows before the next prompt: it
+// ends its line (and its blank line) without a prompt, so that what follows
+// starts on a line of its own.
+void outbuf_unprompted();
 // The pager step; with no text it only resets the count of lines shown.
 int scrchk(const char* rest);
 

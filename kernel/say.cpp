@@ -256,8 +256,11 @@ void say_text(int flags, int refno, int qualifier)
             }
         }
     }
+    // The last screen follows the greeting of a resumed game, on lines of its
+    // own: it is written on its own, so that it alone is kept as the next
+    // last screen.
     if (refno == RESTORED_TEXT)
-        outbuf();
+        outbuf_unprompted();
     if (flags & SAY_END_TURN)
         loop = 1;
 }

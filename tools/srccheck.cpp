@@ -6,6 +6,15 @@
 // - a say that ends the turn is written `return say_end...(...)`, so that
 //   nothing runs after it;
 // - handlers are called through call_handler, never through procs[] itself;
+// - every game procedure (pN) and every declaration of procs.h has a head
+//   comment: the line above says what it does (a run of one-line
+//   definitions, a family's handlers, shares the comment above the run);
+// - every function of the game that returns int is declared [[nodiscard]]
+//   (main aside), so that a result dropped does not compile under -Werror,
+//   and no statement is a bare call of a game procedure (pN), of a function
+//   returning int that the file defines, of call_handler, moveto,
+//   get_command or finita: such a call goes inside CALL(...), or its result
+//   is returned or tested;
 // - no refno literal where a refno goes (the texts said, the words tested,
 //   the entities asked about, moved or changed): every one is written by its
 //   name. Tables (constexpr arrays) may hold numbers.
@@ -203,6 +212,252 @@ const RefnoCall REFNO_CALLS[] = {
     {"evar", {0}},         {"in_range", {1, 2}},  {"tie", {0, 1}},
 };
 
+// Whether the text holds one of the words, as a whole word.
+bool any_word_in(const std::string& h, std::initializer_list<const char*> words)
+{
+    for (const char* word : words) {
+        const std::string w = word;
+        for (size_t p = h.find(w); p != std::string::npos; p = h.find(w, p + 1))
+            if ((p == 0 || !ident_char(h[p - 1])) && (p + w.size() >= h.size() || !ident_char(h[p + w.size()])))
+                return true;
+    }
+    return false;
+}
+
+// The kind of each brace's block: a namespace, a class (struct, union) or
+// anything else (a function body, an initializer, an enum).
+enum class Block { Namespace, Class, Other };
+
+// Whether the code at each offset lies outside every function body and
+// initializer (only namespaces and classes around it).
+std::vector<bool> declaration_scope(const std::string& code)
+{
+    std::vector<bool> outside(code.size(), true);
+    std::vector<Block> blocks;
+    size_t others = 0; // how many of blocks are Other
+    size_t head = 0;   // where the text before the next brace begins
+    for (size_t i = 0; i < code.size(); ++i) {
+        outside[i] = others == 0;
+        const char c = code[i];
+        if (c == ';') {
+            head = i + 1;
+        } else if (c == '{') {
+            const std::string h = " " + code.substr(head, i - head) + " ";
+            Block b = Block::Other;
+            if (any_word_in(h, {"namespace", "extern"}) && h.find('(') == std::string::npos)
+                b = Block::Namespace;
+            else if (any_word_in(h, {"struct", "class", "union"})) {
+                if (h.find('(') == std::string::npos && h.find('=') == std::string::npos)
+                    b = Block::Class;
+            }
+            blocks.push_back(b);
+            others += b == Block::Other;
+            head = i + 1;
+        } else if (c == '}') {
+            if (!blocks.empty()) {
+                others -= blocks.back() == Block::Other;
+                blocks.pop_back();
+            }
+            head = i + 1;
+        }
+    }
+    return outside;
+}
+
+// The offset just past the identifier that starts at p.
+size_t ident_end(const std::string& code, size_t p)
+{
+    while (p < code.size() && ident_char(code[p]))
+        ++p;
+    return p;
+}
+
+size_t skip_space(const std::string& code, size_t p)
+{
+    while (p < code.size() && std::isspace(static_cast<unsigned char>(code[p])))
+        ++p;
+    return p;
+}
+
+// The offset of the '(' matching the ')' at close.
+size_t open_of(const std::string& code, size_t close)
+{
+    int depth = 0;
+    for (size_t i = close + 1; i-- > 0;) {
+        if (code[i] == ')')
+            ++depth;
+        else if (code[i] == '(' && --depth == 0)
+            return i;
+    }
+    return std::string::npos;
+}
+
+// The identifier that ends just before offset e (after spaces), or "".
+std::string word_before(const std::string& code, size_t e, size_t* start = nullptr)
+{
+    while (e > 0 && std::isspace(static_cast<unsigned char>(code[e - 1])))
+        --e;
+    size_t b = e;
+    while (b > 0 && ident_char(code[b - 1]))
+        --b;
+    if (start)
+        *start = b;
+    return code.substr(b, e - b);
+}
+
+// The functions returning int that a file declares or defines outside any
+// function body: the offset of the word int, the function's name, and
+// whether a body follows (a definition) or not (a declaration).
+struct IntFunction {
+    size_t at;
+    std::string name;
+    bool defined;
+};
+std::vector<IntFunction> int_functions(const std::string& code, const std::vector<bool>& outside)
+{
+    std::vector<IntFunction> found_here;
+    for (size_t p = code.find("int"); p != std::string::npos; p = code.find("int", p + 1)) {
+        if (!outside[p] || (p > 0 && ident_char(code[p - 1])) || ident_char(code[p + 3]))
+            continue;
+        // Not part of a longer type (unsigned int, const int, int*).
+        const std::string before = word_before(code, p);
+        if (before == "unsigned" || before == "signed" || before == "const" || before == "long" ||
+            before == "short")
+            continue;
+        const size_t n = skip_space(code, p + 3);
+        if (n == p + 3 || n >= code.size() || !(std::isalpha(static_cast<unsigned char>(code[n])) || code[n] == '_'))
+            continue;
+        const size_t ne = ident_end(code, n);
+        const std::string name = code.substr(n, ne - n);
+        const size_t open = skip_space(code, ne);
+        if (open >= code.size() || code[open] != '(' || name == "main" || name == "operator")
+            continue;
+        size_t close = 0;
+        args_of(code, open, close);
+        size_t after = skip_space(code, close + 1);
+        for (const char* q : {"const", "noexcept", "override"}) {
+            const std::string w = q;
+            if (code.compare(after, w.size(), w) == 0 && !ident_char(code[after + w.size()]))
+                after = skip_space(code, after + w.size());
+        }
+        if (after < code.size() && (code[after] == '{' || code[after] == ';'))
+            found_here.push_back({p, name, code[after] == '{'});
+    }
+    return found_here;
+}
+
+// Whether the declaration whose return type starts at p carries [[nodiscard]]:
+// it stands among the specifiers before the type.
+bool marked_nodiscard(const std::string& code, size_t p)
+{
+    size_t e = p;
+    for (;;) {
+        while (e > 0 && std::isspace(static_cast<unsigned char>(code[e - 1])))
+            --e;
+        if (e >= 2 && code.compare(e - 2, 2, "]]") == 0) {
+            const size_t open = code.rfind("[[", e - 2);
+            if (open == std::string::npos)
+                return false;
+            if (code.substr(open, e - open).find("nodiscard") != std::string::npos)
+                return true;
+            e = open;
+            continue;
+        }
+        size_t b = 0;
+        const std::string w = word_before(code, e, &b);
+        if (w == "inline" || w == "static" || w == "constexpr") {
+            e = b;
+            continue;
+        }
+        return false;
+    }
+}
+
+// The lines of a source, without their newlines.
+std::vector<std::string> lines_of(const std::string& s)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(s);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string trimmed(const std::string& s)
+{
+    const size_t b = s.find_first_not_of(" \t");
+    return b == std::string::npos ? "" : s.substr(b);
+}
+
+bool is_comment_line(const std::string& s) { return trimmed(s).rfind("//", 0) == 0; }
+
+// A definition written whole on its line: `int p88() { return cell(A); }`.
+bool one_line_definition(const std::string& s)
+{
+    const size_t open = s.find('{');
+    return open != std::string::npos && s.find('}', open) != std::string::npos && trimmed(s).rfind("//", 0) != 0;
+}
+
+// Whether the declaration or definition on line i (0-based) says what it
+// does: a comment on the line above it (above its template line), or at the
+// end of its own line. A run of one-line definitions (a family's handlers,
+// `int p88() { return cell(A); }`) shares the comment above the run.
+bool has_head_comment(const std::vector<std::string>& lines, size_t i, bool defined)
+{
+    if (i >= lines.size())
+        return true;
+    if (lines[i].find("//") != std::string::npos)
+        return true;
+    size_t above = i;
+    while (above > 0 && trimmed(lines[above - 1]).rfind("template", 0) == 0)
+        --above;
+    if (above == 0)
+        return false;
+    const std::string& prev = lines[above - 1];
+    if (is_comment_line(prev))
+        return true;
+    const bool in_run = defined && one_line_definition(lines[i]) && one_line_definition(prev) &&
+                        trimmed(prev).find(" p") != std::string::npos;
+    return in_run ? has_head_comment(lines, above - 1, defined) : false;
+}
+
+// The calls whose result a statement must not drop: the kernel's and
+// proc.h's calls that may end the turn.
+const char* const TURN_ENDING_CALLS[] = {"call_handler", "moveto", "get_command", "finita"};
+
+bool is_procedure_name(const std::string& name)
+{
+    if (name.size() < 2 || name[0] != 'p')
+        return false;
+    for (size_t i = 1; i < name.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    return true;
+}
+
+// Whether the call whose name starts at p begins a statement: after ; { } or
+// a label, an else or do, or the condition of an if, while, for or switch.
+bool starts_statement(const std::string& code, size_t p)
+{
+    size_t e = p;
+    while (e > 0 && std::isspace(static_cast<unsigned char>(code[e - 1])))
+        --e;
+    if (e == 0)
+        return true;
+    const char c = code[e - 1];
+    if (c == ';' || c == '{' || c == '}')
+        return true;
+    if (c == ')') {
+        const size_t open = open_of(code, e - 1);
+        if (open == std::string::npos)
+            return false;
+        const std::string w = word_before(code, open);
+        return w == "if" || w == "while" || w == "for" || w == "switch";
+    }
+    const std::string w = word_before(code, e);
+    return w == "else" || w == "do";
+}
+
 void check_file(const fs::path& path, const std::string& shown)
 {
     std::ifstream in(path);
@@ -245,6 +500,39 @@ void check_file(const fs::path& path, const std::string& shown)
         const bool defined = b >= 3 && code.compare(b - 3, 3, "int") == 0;
         if (!returned && !defined)
             report(shown, line_at(code, p), "say_end... ends the turn: write return before it");
+    }
+
+    // Results that cannot be dropped, and statements that would drop one.
+    const std::vector<bool> outside = declaration_scope(code);
+    std::set<std::string> keep_result(std::begin(TURN_ENDING_CALLS), std::end(TURN_ENDING_CALLS));
+    const std::vector<std::string> lines = lines_of(buf.str());
+    for (const IntFunction& fn : int_functions(code, outside)) {
+        keep_result.insert(fn.name);
+        if (!marked_nodiscard(code, fn.at))
+            report(shown, line_at(code, fn.at),
+                   fn.name + "() returns int: declare it [[nodiscard]] int " + fn.name + "(...)");
+        const bool procedure_definition = fn.defined && is_procedure_name(fn.name);
+        const bool declared_for_all = !fn.defined && file == "procs.h";
+        if ((procedure_definition || declared_for_all) &&
+            !has_head_comment(lines, line_at(code, fn.at) - 1, fn.defined))
+            report(shown, line_at(code, fn.at),
+                   fn.name + "() has no head comment: say what it does on the line above");
+    }
+    for (size_t p = 0; p < code.size(); ++p) {
+        if (!std::isalpha(static_cast<unsigned char>(code[p])) || (p > 0 && ident_char(code[p - 1])))
+            continue;
+        const size_t ne = ident_end(code, p);
+        const std::string name = code.substr(p, ne - p);
+        const size_t open = skip_space(code, ne);
+        if (open < code.size() && code[open] == '(' && !outside[p] &&
+            (is_procedure_name(name) || keep_result.count(name)) && starts_statement(code, p)) {
+            size_t close = 0;
+            args_of(code, open, close);
+            const size_t after = skip_space(code, close + 1);
+            if (after < code.size() && code[after] == ';')
+                report(shown, line_at(code, p), "bare call of " + name + "(): write CALL(" + name + "(...))");
+        }
+        p = ne - 1;
     }
 
     if (file != "handlers.cpp" && file != "proc.h") {

@@ -38,7 +38,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
 // The Ledge above the gulf, where the light-bridge crosses to the River
 // Stair. The bridge bears only a walker who wears the warding ring and does
 // not carry the jade tablet.
-int p295()
+[[nodiscard]] int p295()
 {
     // Act: the bridge comes to the ledge when named while it spans the gulf.
     if (all_of({anyof(LIGHT_BRIDGE, SPAN, -1), value[GULF] == GULF_SPANNED}))
@@ -95,7 +95,7 @@ int p295()
 
 // The Junction of Ways: the ledge to the south, and three ways behind the
 // rune arch that lead anywhere only while it stands open.
-int p79()
+[[nodiscard]] int p79()
 {
     // Always: the warden settles while the walker is away.
     warden_settles();
@@ -134,7 +134,7 @@ int p79()
 
 // The Dark Threshold before the Wisp Cave. Going in by a compass word or
 // ENTER draws the cave anew; GO ON walks in as the cave last was.
-int p674()
+[[nodiscard]] int p674()
 {
     // Look.
     if (looking())
@@ -160,7 +160,7 @@ int p674()
 // held aside meanwhile; the way the wisp drifts (none while the walker has
 // light of their own) leads on to the Tally Chamber, drawing the weather of
 // the caves beyond, and any other try shifts the dark and the wisp again.
-int p675()
+[[nodiscard]] int p675()
 {
     // Travel.
     if (all_of({gate(), anyof(LOOK, DIR1, DIR3, DIR5, DIR7, DIR2, DIR8, DIR4, DIR6, -1)})) {
@@ -192,7 +192,7 @@ int p675()
 
 // The Tally Chamber beyond the Wisp Cave. The dark behind it shifts on
 // every command, and every compass way leads back into it.
-int p676()
+[[nodiscard]] int p676()
 {
     // Always.
     CALL(p667());
@@ -228,7 +228,7 @@ int p676()
 }
 
 // The Low Run, between the Tally Chamber and the Dry Run.
-int p615()
+[[nodiscard]] int p615()
 {
     // Look.
     if (looking())
@@ -250,7 +250,7 @@ int p615()
 }
 
 // The Dry Run. The stoppered flask is best left here.
-int p666()
+[[nodiscard]] int p666()
 {
     // Look.
     if (looking())
@@ -290,7 +290,7 @@ int p666()
 }
 
 // The foot of the Weeping Wall, in its pit.
-int p130()
+[[nodiscard]] int p130()
 {
     // Look.
     if (looking())
@@ -321,7 +321,7 @@ int p130()
 
 // The Thunderstone Cave above the Weeping Wall. While the Weather Cave
 // storms its light shows the way there, and GO LIGHT follows it.
-int p869()
+[[nodiscard]] int p869()
 {
     // Look.
     if (looking())
@@ -356,7 +356,7 @@ int p869()
 
 // The frost passage below the Thunderstone Cave; its burrows lead back to
 // the Dark Threshold.
-int p870()
+[[nodiscard]] int p870()
 {
     // Look.
     if (looking())
@@ -387,7 +387,7 @@ int p870()
 
 // The Warden's Hall. North past the warden wakes it; the passage's own
 // words lead on, away from where the walker came.
-int p619()
+[[nodiscard]] int p619()
 {
     // Look.
     if (looking())
@@ -414,7 +414,7 @@ int p619()
 // Behind the warden. South past it, once it has settled back to sleep, is
 // death in the dark, and in the light for anyone without the mirror hung
 // face out; with the mirror it is held by its own face for good.
-int p46()
+[[nodiscard]] int p46()
 {
     // Rewrite: BACK, just come from the hall, is south.
     if (all_of({named(BACK), value[THERE] == WARDENS_HALL}))
@@ -457,7 +457,7 @@ int p46()
 
 // The head of the steps, beside the Under-Vault. Any command here but a
 // look wakes the warden a step.
-int p789()
+[[nodiscard]] int p789()
 {
     // Look.
     if (looking())
@@ -490,7 +490,7 @@ int p789()
 
 // The Under-Vault. Its runed door, once open, is the only way: in to the
 // Return Cell, which sends the walker back here; the way back is then shut.
-int p665()
+[[nodiscard]] int p665()
 {
     // Rewrite: the door here is the runed door.
     rewrite_word(DOOR, RUNED_DOOR);
@@ -516,7 +516,7 @@ int p665()
 }
 
 // The stone steps, partway down beside the great height.
-int p637()
+[[nodiscard]] int p637()
 {
     // Look.
     if (looking())
@@ -541,7 +541,7 @@ int p637()
 }
 
 // The middle hall of the steps, with the passage north to the pillars.
-int p806()
+[[nodiscard]] int p806()
 {
     // Look.
     if (looking())
@@ -571,7 +571,7 @@ int p806()
 }
 
 // The foot of the steps: back up is the only way.
-int p810()
+[[nodiscard]] int p810()
 {
     // Look.
     if (looking())
@@ -589,7 +589,7 @@ int p810()
 // The pillared hall, the near end of the word that leads to the Cliff
 // Ledge. The word works said, or alone; a word of power misused anywhere
 // stops it here.
-int p299()
+[[nodiscard]] int p299()
 {
     // Look.
     if (looking())
@@ -624,7 +624,7 @@ int p299()
 }
 
 // The shelf up the cliff above the pillared hall.
-int p296()
+[[nodiscard]] int p296()
 {
     // Look.
     if (looking())
@@ -651,7 +651,7 @@ constexpr Words WRITINGS = {INSCRIPTION, NOTICE, ROOK_NOTE, CHALKED_MESSAGE, NOT
 
 // The span into the Turning Galleries. Going in forgets every gallery's
 // visit, so each passage describes them in full.
-int p103()
+[[nodiscard]] int p103()
 {
     // Always: a lone READ reads the inscription.
     CALL(p185(ref(INSCRIPTION)));
@@ -696,11 +696,11 @@ constexpr Reply HALL_FURNACE = reply({FLOOR, CELLAR, FURNACE}, SMELTERS_FURNACE)
 constexpr Reply HALL_HUTS = reply({HOUSES, WALLS}, SMELTERS_HUTS);
 constexpr Reply HALL_SLIDE = reply({SLIDE, PEDESTAL}, SMELTERS_SLIDE);
 constexpr Reply HALL_ROOF = reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 6);
-constexpr Reply HALL_LIGHT = reply({WISP, LAMP_ON}, NO_LIGHT_BUT_YOURS);
+constexpr Reply HALL_LIGHT = reply({WISP, LAMP_ON}, SMELT_HALL_UNLIT);
 constexpr Reply HALL_HERE = as_lone_look({HEREABOUTS, HALL});
 
 // The west end of the smelting hall, by the doorway to the galleries.
-int p36()
+[[nodiscard]] int p36()
 {
     // Look.
     if (looking())
@@ -731,7 +731,7 @@ int p36()
 
 // The Smelt Hall, the east end, with the furnace, its chimney and the cart.
 // The fork and the sapphire, named where they are not, are the carved wand.
-int p37()
+[[nodiscard]] int p37()
 {
     // Rewrite.
     if (all_of({named(FORK), !near(FORK)}))
@@ -773,7 +773,7 @@ int p37()
 }
 
 // The passage from the junction to the gold chamber.
-int p540()
+[[nodiscard]] int p540()
 {
     // Look.
     if (looking())
@@ -795,7 +795,7 @@ int p540()
 }
 
 // The gold chamber, between the Flask Room and the Crown Room.
-int p393()
+[[nodiscard]] int p393()
 {
     // Look.
     if (looking())
@@ -826,7 +826,7 @@ int p393()
 }
 
 // The Flask Room, a dead end.
-int p28()
+[[nodiscard]] int p28()
 {
     constexpr Words ROOM = {FLASK_ROOM, RUNES, GLASS_WALL, WALLS};
 
@@ -845,7 +845,7 @@ int p28()
 
 // The Crown Room, a dead end in the ice. The pale shade comes out of the
 // ice to follow whoever leaves it, once.
-int p867()
+[[nodiscard]] int p867()
 {
     // Look.
     if (looking())
@@ -878,7 +878,7 @@ int p867()
 // The Cliff Ledge, the far end of the word. Every way off it is a fall,
 // but the way west along the face to the Cliff Steps for one who has found
 // them from the other side.
-int p680()
+[[nodiscard]] int p680()
 {
     // Look.
     if (looking())

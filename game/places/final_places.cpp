@@ -13,7 +13,7 @@ namespace {
 constexpr int CAMP_ROOF = 12;
 
 // The Brink. A leap, or anything dropped over the edge, wins the game.
-int p483()
+[[nodiscard]] int p483()
 {
     // Look.
     if (looking())
@@ -41,7 +41,7 @@ int p483()
 
 // The Overlook, a shelf of rock below the Cliff Foot. Only the old words
 // that carry the player to the Wardhouse lead off it.
-int p941()
+[[nodiscard]] int p941()
 {
     // Always: the place beyond the Overlook counts as reached, and the
     // commands given here are counted up to three.
@@ -84,7 +84,7 @@ int p941()
 }
 
 // The Last Camp, where the final stage brings the player.
-int p709()
+[[nodiscard]] int p709()
 {
     // Always: a lone READ reads the camp's notice.
     CALL(p185(ref(NOTICE)));
@@ -136,7 +136,7 @@ int p709()
 
 // The hermit's fire. The way northeast leads on once the far end of the
 // line has been seen, and back to the camp before that.
-int p819()
+[[nodiscard]] int p819()
 {
     // Look.
     if (looking()) {
@@ -180,7 +180,7 @@ int p819()
 }
 
 // The crack beyond the fire.
-int p62()
+[[nodiscard]] int p62()
 {
     // Look.
     if (looking()) {
@@ -210,7 +210,7 @@ int p62()
 }
 
 // The end of the line, before the place of chance.
-int p176()
+[[nodiscard]] int p176()
 {
     if (gate()) {
         CALL(exits({
@@ -226,7 +226,7 @@ int p176()
 // The place of chance: every way out is a draw. A quarter lead back, and of
 // the rest two in five go round to this place again; the others stir the
 // hermit.
-int p177()
+[[nodiscard]] int p177()
 {
     if (all_of({gate(), anyof(DIR1, DIR2, DIR3, DIR4, DIR5, DIR6, DIR7, DIR8, DIR9, DIR10, -1)})) {
         if (chance(25))

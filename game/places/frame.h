@@ -146,14 +146,14 @@ struct Words {
 };
 
 // The command holds one of the words (ARG1 or ARG2 is one of them).
-inline int holds(const Words& words) { return anyof_list(words.w, words.size()); }
+[[nodiscard]] inline int holds(const Words& words) { return anyof_list(words.w, words.size()); }
 
 // The travel gate with words of its own: one of them typed, or one word.
-inline int gate_with(const Words& words) { return any_of({holds(words), one_word()}); }
+[[nodiscard]] inline int gate_with(const Words& words) { return any_of({holds(words), one_word()}); }
 
 // The travel gate or one more term of the place's own, STATUS untouched:
 // gate_or(all_of({named(W_ROPE), named(CLIMB)})). Both are evaluated.
-inline int gate_or(int term) { return any_of({gate(), term}); }
+[[nodiscard]] inline int gate_or(int term) { return any_of({gate(), term}); }
 
 // Lets a verb and a place word pass the gate as a move.
 inline void make_one_word() { value[STATUS] = 1; }
@@ -481,7 +481,8 @@ inline void landing_form(int n) { let(LANDING_FORM, n); }
 //         {HONEY_1, {HONEY_2, 0, HONEY_1}},
 //         {HONEY_2, {0, HONEY_1, HONEY_1}},
 //     };
-//     int p554() { return cell_exits_if_gate(COLUMNS, cell_of(CELLS, HONEY_1)); }
+//     // The first cell of the honeycomb.
+//     [[nodiscard]] int p554() { return cell_exits_if_gate(COLUMNS, cell_of(CELLS, HONEY_1)); }
 //
 // What a family does besides (a chance after the exits, a two-ended passage)
 // follows the call in each cell's runner.
@@ -536,7 +537,8 @@ template <std::size_t N>
 //          {VAULT_2, DIR3, VAULT_9, DIR7}, {DIR1, DIR2}},
 //         {VAULT_2, 1, {{{VAULT_1, {DIR7}}}}, {}, {DIR4}, p412},
 //     };
-//     int p555() { return vault(VAULT_2); }
+//     // The second vault.
+//     [[nodiscard]] int p555() { return vault(VAULT_2); }
 //
 // with the runner, its steps in the family's own order:
 //
@@ -679,5 +681,5 @@ using Death = int (*)();
 // - a draw of the landing step stands in the Landing step, after the steps
 //   that may end the turn, so a command that ended the turn earlier draws
 //   nothing there.
-inline int draw(int n) { return irand(n); }
-inline int chance_held(int v) { return chance(value[v]); }
+[[nodiscard]] inline int draw(int n) { return irand(n); }
+[[nodiscard]] inline int chance_held(int v) { return chance(value[v]); }

@@ -44,7 +44,7 @@ namespace {
 }
 
 // The Peat Cuttings, between the Hollow Way and the slope below the wall.
-int p699()
+[[nodiscard]] int p699()
 {
     // Look.
     if (looking())
@@ -88,7 +88,7 @@ int p699()
 }
 
 // The slope below the Old Wall.
-int p700()
+[[nodiscard]] int p700()
 {
     // Look.
     if (looking())
@@ -130,7 +130,7 @@ int p700()
 
 // The Hollow Way, sunk between its banks from the Waymeet to the cuttings.
 // The dispatch has run the start area's scenery words first.
-int p664()
+[[nodiscard]] int p664()
 {
     // Always.
     if (anyof(GORSE, -1))
@@ -270,7 +270,7 @@ const Rim& rim(int place)
 }
 
 // The rim northeast of the Waymeet.
-int p620()
+[[nodiscard]] int p620()
 {
     CALL(p80());
     return rim_travel(rim(MOORS_EDGE_7));
@@ -278,7 +278,7 @@ int p620()
 
 // The Cairn, where the bees nest: its honeycomb can be taken again and
 // again until the second start, fetched from wherever it has got to.
-int p252()
+[[nodiscard]] int p252()
 {
     // Always.
     bitmod(FLAG_SET, HONEYCOMB, SEEN);
@@ -315,14 +315,14 @@ int p252()
 }
 
 // The rim southeast of the Waymeet, above the Crossing.
-int p790()
+[[nodiscard]] int p790()
 {
     CALL(p80());
     return rim_travel(rim(MOORS_EDGE_9));
 }
 
 // The brook bank below the Gatestone, with the ruin of an old hearth.
-int p269()
+[[nodiscard]] int p269()
 {
     // Act.
     if (all_of({anyof(CLIMB, -1), any_of({one_word(), anyof(DIR9, OUT, UPPER_LANDING, MARKS, WALLS, BURROW, -1)})}))
@@ -378,7 +378,7 @@ int p269()
 // has no way out: each command uses up one of three, and then the cloud
 // sets the rider down at the henge. Only a few commands mean anything up
 // here.
-int p17()
+[[nodiscard]] int p17()
 {
     // Always.
     value[TRANSIT_PLACE] -= 1;

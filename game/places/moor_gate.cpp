@@ -39,8 +39,10 @@ constexpr Approach APPROACHES[] = {
     return 0;
 }
 
-int p178() { return approach(APPROACHES[0]); }
-int p179() { return approach(APPROACHES[1]); }
+// The two approaches to the Moor Gate: one handler each, the runner above
+// with the approach's row.
+[[nodiscard]] int p178() { return approach(APPROACHES[0]); }
+[[nodiscard]] int p179() { return approach(APPROACHES[1]); }
 
 // OPEN and CLOSE with "door" are answered here (variant: 0 at the gate, 1 on
 // the sill); any other verb acts on the stone door.
@@ -76,7 +78,7 @@ int p179() { return approach(APPROACHES[1]); }
 }
 
 // The Moor Gate. In the second start its drop is the way to the win.
-int p133()
+[[nodiscard]] int p133()
 {
     // Look.
     if (looking())
@@ -143,7 +145,7 @@ int p133()
 }
 
 // The sill above the Moor Gate.
-int p772()
+[[nodiscard]] int p772()
 {
     // Act: the turf of the sill.
     if (anyof(TURF, -1)) {

@@ -17,7 +17,7 @@ constexpr int MODE_TEXTS[] = {3196, 3197};
 // The needle's states that point away from the wall, south-west round to
 // north-west: carried so, it holds the walker back.
 constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
-int needle_holds_back()
+[[nodiscard]] int needle_holds_back()
 {
     return all_of({carried(POINTER), in_range(value[POINTER], AWAY_FROM_THE_WALL[0], AWAY_FROM_THE_WALL[1])});
 }
@@ -79,7 +79,7 @@ int needle_holds_back()
 }
 
 // The Old Wall.
-int p816()
+[[nodiscard]] int p816()
 {
     // Always: every treasure laid in the Wardhouse may end the first part.
     CALL(p410(num(0)));

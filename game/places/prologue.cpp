@@ -73,7 +73,7 @@ namespace {
 }
 
 // The prologue place. No look block and no landing.
-int p628()
+[[nodiscard]] int p628()
 {
     // Travel: every way leads back into the dream.
     if (gate())

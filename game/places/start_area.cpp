@@ -12,7 +12,7 @@
 namespace {
 
 // The Waymeet (the start place). Any command here begins play proper.
-int p726()
+[[nodiscard]] int p726()
 {
     // Always.
     if (value[PHASE] <= PH_OPENING)
@@ -115,7 +115,7 @@ int p726()
 }
 
 // The Heath Gate, where the track to the sluice head leaves the road.
-int p403()
+[[nodiscard]] int p403()
 {
     // Always.
     CALL(p476());
@@ -199,7 +199,7 @@ int p403()
 
 // The Wardhouse (the deposit place). Its moves need no gate: they work with
 // any number of words.
-int p77()
+[[nodiscard]] int p77()
 {
     // Always: every treasure laid here may end the first part of the game.
     CALL(p410(num(0)));
@@ -290,13 +290,13 @@ int p77()
 }
 
 // Wading into the brook, at the Crossing and the Cliff Foot.
-int wades()
+[[nodiscard]] int wades()
 {
     return any_of({all_of({anyof(ENTER, GO, -1), anyof(LIQUID120, -1)}), keyword(ENTER, STREAM, -1)});
 }
 
 // The Crossing, where the road fords the brook.
-int p880()
+[[nodiscard]] int p880()
 {
     // Always.
     CALL(p479());
@@ -357,7 +357,7 @@ int p880()
 
 // The Cliff Foot, where the brook goes over the precipice. In the final
 // stage the way down the precipice opens.
-int p781()
+[[nodiscard]] int p781()
 {
     // Look.
     if (looking())
@@ -432,7 +432,7 @@ int p781()
 }
 
 // The Gatestone, before the great gate of the mountain.
-int p187()
+[[nodiscard]] int p187()
 {
     // Act.
     if (anyof(GORSE, -1))
@@ -499,7 +499,7 @@ int p187()
             {START_PLACE, {START_PLACE, DEPOSIT_PLACE}},
         }));
         if (anyof(ENTER, DIR10, -1)) {
-            if (value[GREAT_GATE] != 1)
+            if (value[GREAT_GATE] != GREAT_GATE_OPEN)
                 return say_end(GATE_SHUT);
             let(ARRIVAL_NOTE, 1);
             CALL(quiet_move(GATEHALL));
@@ -512,7 +512,7 @@ int p187()
 }
 
 // The off-stage store, where the player waits before play begins.
-int p532()
+[[nodiscard]] int p532()
 {
     if (gate())
         CALL(exit_to(DEPOSIT_PLACE, {OUT}));

@@ -107,7 +107,7 @@ const WhinCell& whin(int place)
 }
 
 // The cell beside the Hollow Way.
-int p333()
+[[nodiscard]] int p333()
 {
     // Look.
     if (looking())
@@ -128,7 +128,7 @@ int p333()
 }
 
 // The cell above the Heath Gate, in sight of the sluice head.
-int p344()
+[[nodiscard]] int p344()
 {
     // Look.
     if (looking())
@@ -152,7 +152,7 @@ int p344()
 }
 
 // The cell above the Waymeet.
-int p346()
+[[nodiscard]] int p346()
 {
     // Look.
     if (looking())
@@ -179,7 +179,7 @@ int p346()
 // The cell where the way to the Moor Gate leaves the moor: it opens to the
 // south-east once the Moor Gate has been reached, or the way has been
 // walked back from it.
-int p336()
+[[nodiscard]] int p336()
 {
     if (!gate())
         return 0;
@@ -200,30 +200,32 @@ int p336()
     return 0;
 }
 
-int p347() { return whin_cell(WHINMOOR_4); }
-int p348() { return whin_cell(WHINMOOR_5); }
-int p349() { return whin_cell(WHINMOOR_6); }
-int p350() { return whin_cell(WHINMOOR_7); }
-int p351() { return whin_cell(WHINMOOR_8); }
-int p334() { return whin_cell(WHINMOOR_9); }
-int p335() { return whin_cell(WHINMOOR_10); }
-int p337() { return whin_cell(WHINMOOR_12); }
-int p338() { return whin_cell(WHINMOOR_13); }
-int p339() { return whin_cell(WHINMOOR_14); }
-int p340() { return whin_cell(WHINMOOR_15); }
-int p341() { return whin_cell(WHINMOOR_16); }
-int p342() { return whin_cell(WHINMOOR_17); }
-int p343() { return whin_cell(WHINMOOR_18); }
-int p345() { return whin_cell(WHINMOOR_19); }
+// The plain cells of the Whinmoor: one handler each, the runner above with
+// its cell.
+[[nodiscard]] int p347() { return whin_cell(WHINMOOR_4); }
+[[nodiscard]] int p348() { return whin_cell(WHINMOOR_5); }
+[[nodiscard]] int p349() { return whin_cell(WHINMOOR_6); }
+[[nodiscard]] int p350() { return whin_cell(WHINMOOR_7); }
+[[nodiscard]] int p351() { return whin_cell(WHINMOOR_8); }
+[[nodiscard]] int p334() { return whin_cell(WHINMOOR_9); }
+[[nodiscard]] int p335() { return whin_cell(WHINMOOR_10); }
+[[nodiscard]] int p337() { return whin_cell(WHINMOOR_12); }
+[[nodiscard]] int p338() { return whin_cell(WHINMOOR_13); }
+[[nodiscard]] int p339() { return whin_cell(WHINMOOR_14); }
+[[nodiscard]] int p340() { return whin_cell(WHINMOOR_15); }
+[[nodiscard]] int p341() { return whin_cell(WHINMOOR_16); }
+[[nodiscard]] int p342() { return whin_cell(WHINMOOR_17); }
+[[nodiscard]] int p343() { return whin_cell(WHINMOOR_18); }
+[[nodiscard]] int p345() { return whin_cell(WHINMOOR_19); }
 
 // The number under which the Grey Hollow holds a direction: DIR1..DIR8 give
 // 0..7, so that none of them is taken for "none held" (-1).
-int held_number(int word) { return word - DIR1; }
+[[nodiscard]] int held_number(int word) { return word - DIR1; }
 
 // The Grey Hollow. Every compass move is refused, keeps the walker here, or
 // lets them out into a cell drawn at random; what they drop is held apart
 // and turns up by the brook after the escape.
-int p175()
+[[nodiscard]] int p175()
 {
     // Always.
     CALL(p474());

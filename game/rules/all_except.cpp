@@ -8,7 +8,7 @@
 
 namespace {
 
-int excepted(int o)
+[[nodiscard]] int excepted(int o)
 {
     int x = o;
     special(SP_IS_EXCEPTED, &x);
@@ -16,7 +16,7 @@ int excepted(int o)
 }
 
 // An excepted object that a drop could not have dropped anyway.
-int refuse_drop_exception(int o)
+[[nodiscard]] int refuse_drop_exception(int o)
 {
     say(0, EXCEPT_NOT_CARRIED, 0);
     if (!bitest(o, PORTABLE))
@@ -29,7 +29,10 @@ int refuse_drop_exception(int o)
 
 } // namespace
 
-int p291()
+// Before an ALL command runs its iteration: refuses an excepted object the
+// verb cannot act on, and ends the turn with the right reply when nothing is
+// left to take or drop (or only worn things); goes on when there is work.
+[[nodiscard]] int p291()
 {
     const int treasures = anyof(TREASURES, -1);
     const int taking = anyof(TAKE, -1);
@@ -73,7 +76,10 @@ int p291()
     return say_end_keep(treasures ? ONLY_EXCEPTED_TREASURES : ONLY_EXCEPTED, variant);
 }
 
-int p234(Arg mode)
+// A drop of ALL where everything carried (every treasure, with mode 1) is
+// worn: says so, or that there is nothing to drop; goes on as soon as one
+// carried object can be dropped.
+[[nodiscard]] int p234(Arg mode)
 {
     Frame<1> f{mode};
     int worn = 0;

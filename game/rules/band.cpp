@@ -9,7 +9,7 @@
 namespace {
 
 // The murklings carry off only what can be carried and lies in their hoard.
-int in_hoard(int o) { return isat(o, 1, PORTABLE, HOARD); }
+[[nodiscard]] int in_hoard(int o) { return isat(o, 1, PORTABLE, HOARD); }
 
 // The texts of an attack warded off by the worn ring, by the draw 1..4.
 constexpr int WARDED_ATTACKS[] = {RING_TURNS_STONE, RING_TURNS_CLUB, RING_TURNS_SPEAR, RING_TURNS_ALL};
@@ -18,7 +18,7 @@ constexpr int WARDED_ATTACKS[] = {RING_TURNS_STONE, RING_TURNS_CLUB, RING_TURNS_
 
 // The band may grow, and the dried meat is laid out again at the Deep
 // Junction once it has gone off stage.
-int p547()
+[[nodiscard]] int p547()
 {
     const int d = irand(100);
     if (all_of({value[BAND_SIZE] < 9, d < 50}))
@@ -32,7 +32,7 @@ int p547()
 
 // Chooses the hoard object the next member to fall gives back: the fuller
 // the hoard and the more of the band present, the likelier one is chosen.
-int p131()
+[[nodiscard]] int p131()
 {
     value[HOARD_PICK] = 0;
     if (value[BAND_SIZE] < 1)
@@ -59,7 +59,7 @@ int p131()
 // Members leave. Mode 0: one, for good, giving back one piece of loot; 1: all
 // present, for good, each giving back a piece; -1: all present, giving back
 // nothing, so they can come again. At most ten pass.
-int p517(Arg mode)
+[[nodiscard]] int p517(Arg mode)
 {
     Frame<1> f{mode};
     for (int pass = 0; pass < 10; ++pass) {
@@ -91,7 +91,7 @@ int p517(Arg mode)
 // The collection sweep: one unattended object may go to the hoard. When the
 // chosen object is a treasure the band may leave a hoard object in its place;
 // a hoard treasure or the piece chosen for giving back cancels the sweep.
-int p380()
+[[nodiscard]] int p380()
 {
     if (value[BAND_SIZE] < 1)
         return 0;
@@ -151,7 +151,7 @@ int p380()
 
 // One attack by the members present: not in the dark; the worn warding ring
 // turns most attacks aside; otherwise a miss or death.
-int p245()
+[[nodiscard]] int p245()
 {
     if (!light())
         return 0;
@@ -182,7 +182,7 @@ int p245()
 }
 
 // The first meeting with the band: a spear thrown from the dark.
-int p246(Arg forced)
+[[nodiscard]] int p246(Arg forced)
 {
     Frame<1> f{forced};
     if (f.val[0] == 0) {
@@ -201,7 +201,7 @@ int p246(Arg forced)
 // A member arrives when the event timer runs out: likelier with a bigger
 // band, always when the band is already near, never beyond its size. Before
 // the band has been met, the meeting comes instead.
-int band_member_arrives()
+[[nodiscard]] int band_member_arrives()
 {
     const int chance_of_arrival = (value[BAND_SIZE] + 2) * 7;
     const int d = irand(100);
@@ -231,7 +231,7 @@ int band_member_arrives()
 // The Rook takes every treasure near the player but a worn one and the
 // glow-pearl. Finding nothing, he comes again at the next expiry of the
 // event timer; met the first time with nothing to take, he leaves a casket.
-int p671(Arg forced)
+[[nodiscard]] int p671(Arg forced)
 {
     Frame<1> f{forced};
     if (f.val[0] == 0) {

@@ -17,13 +17,13 @@ constexpr int ROCK_OIL = 4;
 constexpr int MEAD = 5;
 constexpr int MASH = 6;
 
-int chosen() { return value[CONTAINER]; }
+[[nodiscard]] int chosen() { return value[CONTAINER]; }
 
-int holds_water(int c) { return any_of({value[c] == WATER, all_of({c == CONTAINER136, value[c] > MASH})}); }
+[[nodiscard]] int holds_water(int c) { return any_of({value[c] == WATER, all_of({c == CONTAINER136, value[c] > MASH})}); }
 
 // Chooses the first container that holds what a caller wants: those carried
 // before those lying here, each group in the order given.
-int choose(std::initializer_list<int> order, int (*holds)(int))
+[[nodiscard]] int choose(std::initializer_list<int> order, int (*holds)(int))
 {
     for (int c : order)
         if (all_of({carried(c), holds(c)}))
@@ -51,7 +51,7 @@ void set_strand(int state)
 
 // Pours the chosen container on the door: the liquid that sets it to `to`
 // does, another finds it already so.
-int pour_on_door(int liquid, int to, int text)
+[[nodiscard]] int pour_on_door(int liquid, int to, int text)
 {
     value[chosen()] = EMPTY;
     mark_spill(chosen(), HERE);
@@ -65,7 +65,9 @@ int pour_on_door(int liquid, int to, int text)
 
 } // namespace
 
-void p888()
+// What the chosen CONTAINER holds, as a reference into RESULT: water, rock
+// oil, mead or mash (0 when it is empty). Never ends the turn.
+[[nodiscard]] int p888()
 {
     const int s = value[chosen()];
     int content = 0;
@@ -81,9 +83,12 @@ void p888()
         let(RESULT, 0);
     else
         let_ref(RESULT, content);
+    return 0;
 }
 
-int p321(Arg ask)
+// Chooses the carried container of water (the skin first) into CONTAINER;
+// with ask 1, none refuses the command, else CONTAINER is 0.
+[[nodiscard]] int p321(Arg ask)
 {
     Frame<1> f{ask};
     const int c = choose({CONTAINER136, CONTAINER119, CONTAINER123}, holds_water);
@@ -97,7 +102,9 @@ int p321(Arg ask)
     return 0;
 }
 
-int p320(Arg ask)
+// Chooses the carried container of rock oil into CONTAINER; with ask 1,
+// none refuses the command, else CONTAINER is 0.
+[[nodiscard]] int p320(Arg ask)
 {
     Frame<1> f{ask};
     const int c = choose({CONTAINER119, CONTAINER123}, [](int x) { return static_cast<int>(value[x] == ROCK_OIL); });
@@ -111,11 +118,13 @@ int p320(Arg ask)
     return 0;
 }
 
-int p218()
+// Pours out the chosen CONTAINER where it lands (DROP_PLACE): the wyvern
+// wants mead; QUIET_POUR pours without a word.
+[[nodiscard]] int p218()
 {
     if (chosen() == 0)
         return say_end(NOTHING_TO_POUR);
-    p888();
+    CALL(p888());
     if (value[RESULT] == LIQUID122) {
         if (near(CAPTOR))
             return say_end(WYVERN_WANTS_THE_MEAD);
@@ -134,7 +143,9 @@ int p218()
     return say_end(BLANK_LINE);
 }
 
-int p268()
+// Pours out or spills the chosen CONTAINER: at the murklings a throw
+// drenches them, mash is tipped out, anything else is poured (p218).
+[[nodiscard]] int p268()
 {
     if (chosen() == 0)
         return say_end(NOTHING_TO_POUR);
@@ -144,7 +155,7 @@ int p268()
     if (value[CONTENTS] <= EMPTY)
         return say_end_naming(CONTAINER_ALREADY_EMPTY, CONTAINER);
     if (all_of({near(BAND), anyof(THROW, -1)})) {
-        p888();
+        CALL(p888());
         value[chosen()] = EMPTY;
         bitmod(FLAG_SET, BAND, EVENT_MARK2);
         say(SAY_NAMING, THROWN_AWAY, RESULT);
@@ -160,7 +171,9 @@ int p268()
     return 0;
 }
 
-int p903()
+// Water poured on the bellweed: each watering swells it, the third makes it
+// slump; the great bellweed is in the way.
+[[nodiscard]] int p903()
 {
     if (chosen() == 0)
         CALL(p321(num(1)));
@@ -190,21 +203,25 @@ int p903()
     return say_end(BELLWEED);
 }
 
-int p634()
+// Rock oil poured on the door: it opens freely.
+[[nodiscard]] int p634()
 {
     if (chosen() == 0)
         CALL(p320(num(1)));
     return pour_on_door(LIQUID121, 1, DOOR_OILED);
 }
 
-int p904()
+// Water poured on the door: it swells shut.
+[[nodiscard]] int p904()
 {
     if (chosen() == 0)
         CALL(p321(num(1)));
     return pour_on_door(LIQUID120, 0, DOOR_SWELLS_SHUT);
 }
 
-int p304()
+// Feeding the great bellweed with mash or the spore packet: it grows, then
+// opens the way down; refused when it has had enough or there is no food.
+[[nodiscard]] int p304()
 {
     if (near(BELLWEED))
         return say_end(BELLWEED_IN_THE_WAY);
@@ -242,7 +259,9 @@ int p304()
     return say_end(GREAT_BELLWEED);
 }
 
-int p238()
+// A container dropped: where it falls out of reach a full one arrives empty
+// and spills; set down full here, it stays full.
+[[nodiscard]] int p238()
 {
     const int c = value[ARG2];
     if (!carried(c))
@@ -270,7 +289,8 @@ int p238()
     return 0;
 }
 
-int p306()
+// The dried meat given to the hermit: he trades it for the mash, once.
+[[nodiscard]] int p306()
 {
     if (!near(DRIED_MEAT))
         return say_end(NOTHING_TO_FEED_IT);
@@ -285,7 +305,9 @@ int p306()
     return say_end_naming(NO_USE_FOR_IT, DRIED_MEAT);
 }
 
-int p126(Arg mode)
+// The mash must be at hand (in the skin, or with mode 1 the skin that held
+// it): refuses the command when it is not.
+[[nodiscard]] int p126(Arg mode)
 {
     Frame<1> f{mode};
     const int skin_full = isnear(CONTAINER136, 0, MASH);
@@ -295,7 +317,9 @@ int p126(Arg mode)
     return say_end_naming(NOT_HERE, all_of({two_words(), value[ARG2] == CONTENT87}) ? ARG2 : CONTENT87);
 }
 
-int p883()
+// A container or liquid offered to the cat: it laps water, spurns oil and
+// mash, and drinks mead from the skin once.
+[[nodiscard]] int p883()
 {
     int c = 0;
     for (int x : {CONTAINER119, CONTAINER123, CONTAINER136})

@@ -149,7 +149,7 @@ constexpr PotRow POT_ROWS[] = {
 
 // The grey wyvern near the player: its scenes once tamed, its taming with the
 // silk lure, its placating with the moonstone, its warning and the capture.
-int p383(Arg mode)
+[[nodiscard]] int p383(Arg mode)
 {
     Frame<1> f{mode};
     const int worn = have(CORK_BELT, 0, 2);
@@ -209,7 +209,7 @@ int p383(Arg mode)
 // The roost, every turn there while the player is the wyvern's prisoner: a
 // light far off once, and when the wyvern's patience runs out a growing
 // chance that it comes back hungry.
-int p243()
+[[nodiscard]] int p243()
 {
     if (value[CAPTOR] != 1)
         return 0;
@@ -241,7 +241,7 @@ int p243()
 // The darkling flees the light one to three places away, to a dark and
 // unquiet place, else back where it was last met. A place number past the
 // last place, or before the first, is no place for it either.
-int p659()
+[[nodiscard]] int p659()
 {
     bitmod(FLAG_SET, DARKLING, SEEN);
     if (light()) {
@@ -266,7 +266,7 @@ int p659()
 
 // An encounter with the darkling in the dark: it fights the creature with
 // the player, or carries off the player on the raft's current.
-int p658(Arg chance1, Arg chance2)
+[[nodiscard]] int p658(Arg chance1, Arg chance2)
 {
     Frame<2> f{chance1, chance2};
     const int raft = all_of({near(RAFT), value[RAFT] > 0});
@@ -310,7 +310,7 @@ int p658(Arg chance1, Arg chance2)
 }
 
 // The pale shade grows with every meeting; the seventh is the last.
-int p392()
+[[nodiscard]] int p392()
 {
     if (!near(SHADE))
         return 0;
@@ -323,7 +323,7 @@ int p392()
 }
 
 // The firepot broken near a creature: each takes its fire its own way.
-int p73()
+[[nodiscard]] int p73()
 {
     apport(FIREPOT, LIMBO);
     say(0, FIREPOT_BURSTS, 0);
@@ -356,7 +356,7 @@ int p73()
 // An object from the player's hand thrown at a creature, or wielded against
 // it: the murklings may lose a member; every other creature answers in its
 // own way; a throw at no creature leaves the throw to the throwing verb.
-int p910()
+[[nodiscard]] int p910()
 {
     const int object = value[ARG2];
     if (!all_of({is_object(object), carried(object)})) {
@@ -466,7 +466,7 @@ int p910()
 }
 
 // The glow-newt eaten by the toad: it is gone, and the Toad Hall has a hint.
-int p945()
+[[nodiscard]] int p945()
 {
     apport(NEWT, LIMBO);
     if (isat(TOAD, -1, 0, TOAD_HALL))

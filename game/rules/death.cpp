@@ -13,7 +13,7 @@ constexpr int LAST_LIFE = 4;
 // when the player dies.
 constexpr Span FAR_WASTES{587, 638};
 
-int at_deposit_or_limbo(int object)
+[[nodiscard]] int at_deposit_or_limbo(int object)
 {
     return any_of({getloc(object) == DEPOSIT_PLACE, getloc(object) == LIMBO});
 }
@@ -22,7 +22,7 @@ int at_deposit_or_limbo(int object)
 
 // The player dies. Before the closing the resurrection question is asked;
 // from the closing on the game ends with the report.
-int p154()
+[[nodiscard]] int p154()
 {
     flush_command();
     say(0, BLANK_LINE, 0);
@@ -66,7 +66,7 @@ int p154()
 }
 
 // A fatal event: said with the count of deaths so far, then death.
-int p803()
+[[nodiscard]] int p803()
 {
     say(SAY_NAMING, FATAL_EVENT, DEATHS);
     CALL(p154());
@@ -74,7 +74,7 @@ int p803()
 }
 
 // A fatal fall: the lantern, if lit, is spent in the fall.
-int p685()
+[[nodiscard]] int p685()
 {
     CALL(moveto(LIMBO, FORCED_MOVE_CONTINUE));
     if (value[LAMP] == 1) {
@@ -88,7 +88,7 @@ int p685()
 }
 
 // The answer to the resurrection question.
-int p718()
+[[nodiscard]] int p718()
 {
     if (is_yes()) {
         value[QUESTION] = Q_NONE;
@@ -142,7 +142,7 @@ int p718()
 // Whether every treasure is in the Wardhouse: RESULT 4 ready, -1 ready but
 // for the spangle not yet found, 0 not ready. With ask 0 readiness begins
 // the deposited phase.
-int p410(Arg ask)
+[[nodiscard]] int p410(Arg ask)
 {
     Frame<1> f{ask};
     let(RESULT, 0);
@@ -181,10 +181,10 @@ int p410(Arg ask)
 }
 
 // The closing: the ways shut and the murklings leave.
-int p149()
+[[nodiscard]] int p149()
 {
     value[PHASE] = PH_CLOSING;
-    value[GREAT_GATE] = 0;
+    value[GREAT_GATE] = GREAT_GATE_SHUT;
     say(0, THE_MOUNTAIN_CLOSES, 0);
     if (near(BAND))
         say(SAY_NAMING, MURKLINGS_FLEE, BAND);
@@ -212,7 +212,7 @@ int p149()
 }
 
 // The final stage: the player is brought to the Last Camp with empty hands.
-int p148()
+[[nodiscard]] int p148()
 {
     say(0, BROUGHT_TO_THE_LAST_CAMP, 0);
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
@@ -266,7 +266,7 @@ int p148()
 }
 
 // The second prologue: back into the dream, empty-handed.
-int p602()
+[[nodiscard]] int p602()
 {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
         if (carried(o))
@@ -279,7 +279,7 @@ int p602()
 
 // The second start: awake at the Waymeet again, with the treasures of the
 // Wardhouse brought into the dream and everything else gone.
-int p528()
+[[nodiscard]] int p528()
 {
     value[PHASE] = PH_START_AGAIN;
     apport(GLOW_PEARL, getloc(GLOW_PEARL) == OLD_WALL ? PROLOGUE_PLACE : LIMBO);
@@ -303,7 +303,7 @@ int p528()
 }
 
 // The game is won; the last questions follow.
-int p224(Arg variant)
+[[nodiscard]] int p224(Arg variant)
 {
     Frame<1> f{variant};
     value[PHASE] = PH_WON;

@@ -36,7 +36,7 @@ constexpr int NEEDLE_IN_SIGHT[] = {592, 593};
 
 // The whole description of the place: with mode 1 (or a look) the long
 // one, else the one the player's settings choose.
-int p188(Arg mode)
+[[nodiscard]] int p188(Arg mode)
 {
     Frame<1> f{mode};
     if (here() == TRANSIT_PLACE)
@@ -66,7 +66,7 @@ int p188(Arg mode)
 }
 
 // The extra lines of the Drift and of a few other places.
-int p796()
+[[nodiscard]] int p796()
 {
     const int look = looking();
     if (!all_of({bitest(STATUS, BRIEF_ALWAYS), !look})) {
@@ -104,7 +104,7 @@ int p796()
 
 // Counts the marked exits of the place (its state's bits) into RESULT and,
 // with total above 0, lists them: the first, the middle ones, the last.
-int p534(Arg total)
+[[nodiscard]] int p534(Arg total)
 {
     Frame<1> f{total};
     let(RESULT, 0);
@@ -129,7 +129,7 @@ int p534(Arg total)
 
 // The objects at the place: the loose ones first, then the treasures, the
 // murklings and the wyvern. A single listed object becomes IT.
-int p400()
+[[nodiscard]] int p400()
 {
     let(RESULT, 0);
     int count = 0;
@@ -168,7 +168,7 @@ int p400()
 
 // The pendulum swings out of the dark once its hall has been described
 // often enough.
-int p323()
+[[nodiscard]] int p323()
 {
     if (all_of({!lies_here(PENDULUM), value[PENDULUM_STIRS] == 4})) {
         value[SLUICES_12] = 1;

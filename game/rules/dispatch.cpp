@@ -30,11 +30,14 @@ void badword_hint()
     }
 }
 
-int verdict_in(int x) { return any_of({x == BAD_WORD, x == AMBIGUOUS_WORD, x == AMBIGUOUS_TYPO}); }
+[[nodiscard]] int verdict_in(int x) { return any_of({x == BAD_WORD, x == AMBIGUOUS_WORD, x == AMBIGUOUS_TYPO}); }
 
 } // namespace
 
-int p7()
+// The dispatch of one command: bad syntax refused, the fixed rewrites and
+// replies in their groups, the pronoun, then the place's handler and the
+// verb's, and the default replies when nobody answered.
+[[nodiscard]] int p7()
 {
     // 1. Bad syntax: nothing of the line runs.
     if (value[STATUS] == BAD_SYNTAX) {

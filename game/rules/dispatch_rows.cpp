@@ -9,7 +9,8 @@
 #include "procs.h"
 #include "service.h"
 
-int rows_1_to_3()
+// Rows 1 to 3: no cheating; a meta word typed second comes first; GROW.
+[[nodiscard]] int rows_1_to_3()
 {
     // 1.
     if (anyof(CHEAT, -1))
@@ -26,7 +27,9 @@ int rows_1_to_3()
     return 0;
 }
 
-int rows_4_to_6()
+// Rows 4 to 6: SHUT becomes CLOSE; the place word HEREABOUTS alone says
+// where you are; NOTICE is the notice board.
+[[nodiscard]] int rows_4_to_6()
 {
     // 4.
     if (anyof(SHUT, -1)) {
@@ -57,7 +60,7 @@ int rows_4_to_6()
 }
 
 // 7. The pronoun stands for the thing itself, not for one of its parts.
-int it_referent(int referent)
+[[nodiscard]] int it_referent(int referent)
 {
     switch (referent) {
     case BELLWEED_CAP:
@@ -82,7 +85,9 @@ int it_referent(int referent)
     }
 }
 
-int rows_8_to_42()
+// Rows 8 to 42: SWITCH, AROUND and a lone GO go to their handlers, then
+// the rows of single words, objects and places, each a reply or a rewrite.
+[[nodiscard]] int rows_8_to_42()
 {
     // 8.
     if (anyof(SWITCH, -1))
@@ -291,7 +296,8 @@ int rows_8_to_42()
     return 0;
 }
 
-int rows_43_44()
+// Rows 43 and 44: going home, and magic or spells named.
+[[nodiscard]] int rows_43_44()
 {
     if (keyword(GO, HOME, -1))
         return say_end(HOME_FAR_OFF);
@@ -300,7 +306,10 @@ int rows_43_44()
     return 0;
 }
 
-int rows_45_to_53()
+// Rows 45 to 53: words rewritten into the objects near (the bellweeds, the
+// pouch, the phial, the brooch's pin, a doorway, the slide, the cage), and
+// the count of going west.
+[[nodiscard]] int rows_45_to_53()
 {
     const int h = here();
     // 45 to 52.
@@ -340,7 +349,8 @@ int rows_45_to_53()
     return 0;
 }
 
-int row_54()
+// Row 54: the Turning Galleries named as a way to go.
+[[nodiscard]] int row_54()
 {
     if (all_of({anyof(MAZE_WORD, -1), anyof(GO, ENTER, -1)})) {
         const int h = here();
@@ -353,7 +363,8 @@ int row_54()
     return 0;
 }
 
-int row_55()
+// Row 55: the slab stands for the skystone.
+[[nodiscard]] int row_55()
 {
     if (anyof(SLAB, -1)) {
         if (here() == SLAB_ROOM) {
@@ -368,7 +379,9 @@ int row_55()
     return 0;
 }
 
-int rows_56_57()
+// Rows 56 and 57: the shiny thing (the needle or the pearl), and a jump
+// with a word that is not a way.
+[[nodiscard]] int rows_56_57()
 {
     // 56. The word for the pointer and object 100 together.
     if (anyof(SHINY, -1)) {
@@ -394,7 +407,10 @@ int rows_56_57()
     return 0;
 }
 
-int rows_58_to_69()
+// Rows 58 to 69: the trapdoor seen, words with fixed replies, the cork
+// belt's words, the letter daubed, the skyline, the brew of the countdown
+// places and the phial in the flask.
+[[nodiscard]] int rows_58_to_69()
 {
     const int h = here();
     // 58 to 64.

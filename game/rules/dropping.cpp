@@ -10,12 +10,12 @@
 namespace {
 
 // On the Cliff Steps whatever falls is gone down the face.
-int on_the_steps() { return in_range(here(), CLIFF_STEP_1, CLIFF_STEP_9); }
-int lands_here() { return value[DROP_PLACE] == here(); }
+[[nodiscard]] int on_the_steps() { return in_range(here(), CLIFF_STEP_1, CLIFF_STEP_9); }
+[[nodiscard]] int lands_here() { return value[DROP_PLACE] == here(); }
 
 // Says the landing text a place handler chose; it always sets the place
 // and the text together, so the text is a reference.
-int say_drop_text(int flags, int qualifier)
+[[nodiscard]] int say_drop_text(int flags, int qualifier)
 {
     assert(typeword(DROP_TEXT) == REF);
     return say_end_as(flags | SAY_VARIABLE, DROP_TEXT, qualifier);
@@ -48,7 +48,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     {BAND, 0, {Fate::BandEats, 0}, {Fate::BandEats, 0}},
 };
 
-int newt_meets(const Reaction& r)
+[[nodiscard]] int newt_meets(const Reaction& r)
 {
     switch (r.fate) {
     case Fate::Watched:
@@ -78,7 +78,9 @@ int newt_meets(const Reaction& r)
 
 } // namespace
 
-int p235()
+// Dropping the glow-pearl: it lights the Scratched Cave, shines where it
+// falls, or rolls from the shaft to the shore.
+[[nodiscard]] int p235()
 {
     if (!carried(GLOW_PEARL))
         return 0;
@@ -145,7 +147,9 @@ int p235()
     return say_drop_text(SAY_NAMING, GLOW_PEARL);
 }
 
-int p236()
+// Dropping the crystal needle: the jolt turns it three points; says where
+// it fell and when it settles northwest.
+[[nodiscard]] int p236()
 {
     if (!carried(POINTER))
         return 0;
@@ -174,7 +178,9 @@ int p236()
     return end_turn();
 }
 
-int p232()
+// The newt let out of the cage: the creatures near meet it, the hermit's
+// fire wakes fatally, or it scurries off.
+[[nodiscard]] int p232()
 {
     if (!all_of({value[NEWT] == 1, near(CAGE)}))
         return 0;
@@ -209,7 +215,8 @@ int p232()
     return end_turn();
 }
 
-int p233()
+// Dropping the cage, and the newt in it with it where the cage lands.
+[[nodiscard]] int p233()
 {
     if (!carried(CAGE))
         return 0;
@@ -237,7 +244,8 @@ int p233()
     return end_turn();
 }
 
-int p237()
+// Dropping the goblet: on the sheepskin it lands softly, else it breaks.
+[[nodiscard]] int p237()
 {
     if (!carried(GOBLET))
         return 0;
@@ -266,7 +274,8 @@ int p237()
     return end_turn();
 }
 
-int p935()
+// Drops at the Drift's edge: the sand swallows the light things.
+[[nodiscard]] int p935()
 {
     if (!anyof(CORK_BELT, MAP_SCRAP, FIGURINE, HAND_BELL, HONEYCOMB, -1))
         return 0;
@@ -274,7 +283,8 @@ int p935()
     return say_end_keep(SAND_SWALLOWS, anyof(HONEYCOMB, CORK_BELT, -1) ? 0 : 1);
 }
 
-int p305()
+// The honeycomb used up: eaten by the newt, or it tames the newt once.
+[[nodiscard]] int p305()
 {
     if (!carried(HONEYCOMB))
         return say_end(NO_HONEYCOMB);

@@ -49,10 +49,10 @@ constexpr int CIRCLET_LAST_WARNING = 19;
 // The turn at which the game ends whatever happens.
 constexpr int TURN_LIMIT = 7777;
 
-int look_alone() { return all_of({anyof(LOOK, -1), one_word()}); }
-int calm_here() { return bitest(here(), CALM); }
+[[nodiscard]] int look_alone() { return all_of({anyof(LOOK, -1), one_word()}); }
+[[nodiscard]] int calm_here() { return bitest(here(), CALM); }
 
-int same_hint_region(int place, int entry)
+[[nodiscard]] int same_hint_region(int place, int entry)
 {
     int same = 0;
     for (const Span& s : HINT_REGIONS)
@@ -167,7 +167,7 @@ void band_on_the_move()
     const int c = value[CONTAINER];
     int q = -1;
     if (c == 0) {
-        q = carried(CONTAINER136) ? 0 : 1;
+        q = carried(CONTAINER136) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
     } else if (c == CONTAINER123) {
         q = 1;
     } else if (any_of({all_of({c == CONTAINER136, value[CONTAINER136] == 9}), c == CONTAINER119})) {
@@ -367,7 +367,11 @@ void band_on_the_move()
 
 } // namespace
 
-int p4()
+// The world's events before the command, first section: the latches, the
+// pointer's needle, the light test, the ghost, the transit place, the
+// shifting places and the band's attacks, among others; nothing while a
+// question waits.
+[[nodiscard]] int p4()
 {
     if (value[QUESTION] > 0)
         return 0;
@@ -430,7 +434,7 @@ int p4()
         value[OVERLOOK_PLACE] = 3;
     }
     if (here() == LANDING)
-        value[LANDING] = all_of({value[DRY_WELL] == 0, !carried(ORB)}) ? 0 : 1;
+        value[LANDING] = all_of({value[DRY_WELL] == DRY_WELL_QUIET, !carried(ORB)}) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
 
     const int moved = bitest(STATUS, MOVED);
     if (moved)
@@ -447,7 +451,10 @@ int p4()
     return 0;
 }
 
-int p5()
+// The world's events before the command, second section: the pendulum,
+// hints, the vat-worm, the countdown places, the wyvern, the ambient
+// messages and the distant light; nothing while a question waits.
+[[nodiscard]] int p5()
 {
     if (value[QUESTION] > 0)
         return 0;

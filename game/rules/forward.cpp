@@ -8,7 +8,7 @@
 namespace {
 
 // The handler of QUIT, whole already: it asks, and the input section answers.
-int p695()
+[[nodiscard]] int p695()
 {
     value[QUESTION] = Q_QUIT;
     return say_end(ASK_GIVE_UP);

@@ -16,8 +16,8 @@ constexpr Span INNER_HALLS = {473, 476};    // where the blade drags things to t
 constexpr Span BROOCH_SPOTS[] = {{473, 479}, {482, 487}}; // where the brooch is found again
 constexpr Span DRIFT = {587, 627};          // where every effort costs twice as much
 
-int in_halls(int p) { return within(p, MURKLING_HALLS); }
-int in_drift() { return within(here(), DRIFT); }
+[[nodiscard]] int in_halls(int p) { return within(p, MURKLING_HALLS); }
+[[nodiscard]] int in_drift() { return within(here(), DRIFT); }
 
 // The landing texts that end a drop themselves.
 constexpr int SELF_ENDING_DROPS[] = {1776, 2098};
@@ -32,7 +32,7 @@ void gain_stamina(int amount)
 } // namespace
 
 // Sets the pendulum swinging: the countdown of its sweep begins.
-int p529()
+[[nodiscard]] int p529()
 {
     if (value[SHUTTER] != 0)
         return say_end(LEVER_WONT_MOVE);
@@ -46,7 +46,7 @@ int p529()
 
 // The pendulum's countdown: one warning, certain from four turns left; at
 // the end it sweeps the place where the player stands.
-int p24()
+[[nodiscard]] int p24()
 {
     value[PENDULUM] -= 1;
     int warn = 0;
@@ -133,7 +133,7 @@ int p24()
 
 // The vats: the brew rises a little each turn and falls back now and then;
 // at seven the player drowns.
-int p690()
+[[nodiscard]] int p690()
 {
     value[COUNTDOWN_TURNS] += 1;
     if (irand(100) < 40) {
@@ -158,7 +158,7 @@ int p690()
 
 // The stalker, once called by a wrong word at the runed door, comes nearer
 // every turn and kills when it arrives.
-int p848()
+[[nodiscard]] int p848()
 {
     if (value[STALKER] == 0)
         return 0;
@@ -172,7 +172,7 @@ int p848()
 }
 
 // The worn cork belt: its first notice, and it comes apart after its turns.
-int p549()
+[[nodiscard]] int p549()
 {
     if (all_of({have(CORK_BELT, 0, 2), light(), !bitest(CORK_BELT, EVENT_MARK)})) {
         bitmod(FLAG_SET, CORK_BELT, EVENT_MARK);
@@ -197,7 +197,7 @@ int p549()
 
 // The firepot dropped: every drop past the sixth risks it bursting in the
 // player's hands; a drop that lands elsewhere breaks it there.
-int p239()
+[[nodiscard]] int p239()
 {
     if (all_of({value[DROP_PLACE] == here(), carried(FIREPOT)})) {
         if (value[FIREPOT] < 16)
@@ -228,7 +228,7 @@ int p239()
 }
 
 // The glass wall's mark passes from its second flag to its first.
-int p771()
+[[nodiscard]] int p771()
 {
     if (bitest(GLASS_WALL, EVENT_MARK2)) {
         bitmod(FLAG_SET, GLASS_WALL, EVENT_MARK);
@@ -239,7 +239,7 @@ int p771()
 
 // Stamina falls every turn, more with a load and on the move, twice as fast
 // in the Drift; its stages are the water's state: fresh, tired, exhausted.
-int p835()
+[[nodiscard]] int p835()
 {
     const int f = value[LIQUID120];
     const int moved = bitest(LIQUID120, EVENT_MARK);
@@ -275,7 +275,7 @@ int p835()
 
 // A drink: amount of stamina, the text of the drink, and the container
 // drunk from (0: none). A sip is refused; the waterskin holds more drinks.
-int p902(Arg amount, Arg text, Arg container)
+[[nodiscard]] int p902(Arg amount, Arg text, Arg container)
 {
     Frame<3> f{amount, text, container};
     const int a = f.val[0];
@@ -311,7 +311,7 @@ int p902(Arg amount, Arg text, Arg container)
 
 // A rest: not at a few restless places; otherwise it refreshes, and the
 // player is asked whether to rest on.
-int p122()
+[[nodiscard]] int p122()
 {
     value[DRINKING_HORN] = 0;
     if (any_of({here() == DEPOSIT_PLACE, here() == RATTLING_WAYS_3, here() == DEEP_JUNCTION,
@@ -335,7 +335,7 @@ int p122()
 }
 
 // The waterskin's mead is sipped, three times.
-int p228()
+[[nodiscard]] int p228()
 {
     if (anyof(SIP, -1)) {
         if (value[SIP_COUNT] < 3) {

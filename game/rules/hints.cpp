@@ -5,10 +5,10 @@
 
 namespace {
 
-int hint_typed() { return anyof(HINT, -1); }
+[[nodiscard]] int hint_typed() { return anyof(HINT, -1); }
 // HINT typed at a place where no hint was declined: a question that has been
 // answered once is not offered again on demand.
-int asked_again() { return all_of({hint_typed(), !here_flag(HINT_DECLINED)}); }
+[[nodiscard]] int asked_again() { return all_of({hint_typed(), !here_flag(HINT_DECLINED)}); }
 
 // The hint regions, cleared or declined as one.
 constexpr Span WARRENS_CELLS = {390, 426};
@@ -33,7 +33,7 @@ void set_hint_variant(int question, int variant)
 }
 
 // The question of a case whose text depends on the situation; 0: none.
-int newt_question()
+[[nodiscard]] int newt_question()
 {
     if (carried(FORK))
         return ASK_HINT_NEWT_WITH_FORK;
@@ -42,16 +42,16 @@ int newt_question()
     return ASK_HINT_NEWT;
 }
 
-int toad_question()
+[[nodiscard]] int toad_question()
 {
     if (bitest(PROGRESS_FLAGS, 0))
         return asked_again() ? 0 : ASK_HINT_TOAD_AGAIN;
     return isat(NEWT, -1, 0, LIMBO) ? ASK_HINT_TOAD_NO_NEWT : ASK_HINT_TOAD;
 }
 
-int galleries_question() { return asked_again() ? 0 : ASK_HINT_TURNING_GALLERIES; }
+[[nodiscard]] int galleries_question() { return asked_again() ? 0 : ASK_HINT_TURNING_GALLERIES; }
 
-int holding_rooms_question()
+[[nodiscard]] int holding_rooms_question()
 {
     if (bitest(PROGRESS_FLAGS, 7))
         return ASK_HINT_HOLDING_ROOMS_LAST;
@@ -60,7 +60,7 @@ int holding_rooms_question()
     return ASK_HINT_HOLDING_ROOMS;
 }
 
-int rune_arch_question()
+[[nodiscard]] int rune_arch_question()
 {
     if (bitest(PROGRESS_FLAGS, 1))
         return asked_again() ? 0 : ASK_HINT_RUNE_ARCH;
@@ -68,15 +68,15 @@ int rune_arch_question()
     return ASK_HINT_RUNE_ARCH;
 }
 
-int dry_run_question() { return hint_typed() ? ASK_HINT_DRY_RUN : 0; }
+[[nodiscard]] int dry_run_question() { return hint_typed() ? ASK_HINT_DRY_RUN : 0; }
 
-int tamed_wyvern_question()
+[[nodiscard]] int tamed_wyvern_question()
 {
     set_hint_variant(ASK_HINT_TAMED_WYVERN, bitest(CORK_BELT, SEEN) ? 0 : 1);
     return ASK_HINT_TAMED_WYVERN;
 }
 
-int roost_question()
+[[nodiscard]] int roost_question()
 {
     if (value[HATCH_CAVE] == 0)
         return ASK_HINT_HATCH;
@@ -85,20 +85,20 @@ int roost_question()
     return 0;
 }
 
-int great_bellweed_question()
+[[nodiscard]] int great_bellweed_question()
 {
     set_hint_variant(ASK_HINT_GREAT_BELLWEED, value[GREAT_BELLWEED] == 1 ? 1 : 0);
     return ASK_HINT_GREAT_BELLWEED;
 }
 
-int smoke_question()
+[[nodiscard]] int smoke_question()
 {
     if (value[FOLD_WELL] == 2)
         value[STAIR_SMOKE_NOTE] = 1;
     return ASK_HINT_SMOKE_GALLERY;
 }
 
-int prologue_question()
+[[nodiscard]] int prologue_question()
 {
     if (value[PHASE] <= PH_OPENING)
         return ASK_HINT_PROLOGUE;
@@ -108,23 +108,23 @@ int prologue_question()
 }
 
 // The Rune Room answers HINT itself and asks nothing.
-int rune_room_question()
+[[nodiscard]] int rune_room_question()
 {
     value[REGION_TURNS] = 0;
     return say_end(RUNE_ROOM_NO_HINT);
 }
 
-int fits_rune_room() { return hint_typed(); }
-int fits_gate() { return all_of({value[GREAT_GATE] == 0, !carried(KEYS)}); }
-int fits_newt() { return isnear(NEWT, 0, 0); }
-int fits_toad() { return near(TOAD); }
-int fits_squeeze() { return all_of({bitest(ULBARS_SQUEEZE, VISITED), !bitest(GILDED_BOOK, SEEN)}); }
-int fits_hermit() { return all_of({near(HERMIT), !bitest(CONTENT87, SEEN)}); }
-int fits_glass_wall() { return near(GLASS_WALL); }
-int fits_wolf() { return near(WOLF); }
-int fits_runed_door() { return near(RUNED_DOOR); }
-int fits_tamed_wyvern() { return value[CAPTOR] > 4; }
-int fits_shifting() { return here_flag(SHIFTING); }
+[[nodiscard]] int fits_rune_room() { return hint_typed(); }
+[[nodiscard]] int fits_gate() { return all_of({value[GREAT_GATE] == GREAT_GATE_SHUT, !carried(KEYS)}); }
+[[nodiscard]] int fits_newt() { return isnear(NEWT, 0, 0); }
+[[nodiscard]] int fits_toad() { return near(TOAD); }
+[[nodiscard]] int fits_squeeze() { return all_of({bitest(ULBARS_SQUEEZE, VISITED), !bitest(GILDED_BOOK, SEEN)}); }
+[[nodiscard]] int fits_hermit() { return all_of({near(HERMIT), !bitest(CONTENT87, SEEN)}); }
+[[nodiscard]] int fits_glass_wall() { return near(GLASS_WALL); }
+[[nodiscard]] int fits_wolf() { return near(WOLF); }
+[[nodiscard]] int fits_runed_door() { return near(RUNED_DOOR); }
+[[nodiscard]] int fits_tamed_wyvern() { return value[CAPTOR] > 4; }
+[[nodiscard]] int fits_shifting() { return here_flag(SHIFTING); }
 
 // One case of the offer. It applies when HERE lies in first..last (0: at any
 // place) and its test holds; its question is `text`, or what `pick` chooses
@@ -179,7 +179,7 @@ constexpr HintCase HINT_CASES[] = {
 };
 
 // A case applies: the place first (no test runs elsewhere), then its test.
-int applies(const HintCase& c)
+[[nodiscard]] int applies(const HintCase& c)
 {
     if (c.first != 0) {
         if (!in_range(here(), c.first, c.last))
@@ -223,7 +223,7 @@ constexpr Step PROGRESS_STEPS[] = {
     {1, NOT_VISITED, 279, 0},       // the Narrows
 };
 
-int step_holds(const Step& s)
+[[nodiscard]] int step_holds(const Step& s)
 {
     switch (s.test) {
     case NOT_SEEN: return !bitest(s.refno, SEEN);
@@ -242,7 +242,7 @@ int step_holds(const Step& s)
 
 // The offer of a hint, when the place has a puzzle and its offers are not
 // silenced (HINT typed brings a declined offer back).
-int p405()
+[[nodiscard]] int p405()
 {
     if (!here_flag(HINTABLE))
         return 0;
@@ -269,7 +269,7 @@ int p405()
 // The answers to the offer and to the confirmation of its price. A bought hint
 // is the text after the question's; the place, or its whole region, then
 // offers no more, except where a second question follows.
-int p404()
+[[nodiscard]] int p404()
 {
     const int yes = is_yes();
     const int no = is_no();
@@ -380,7 +380,7 @@ int p404()
 }
 
 // The decline: the place and its whole region offer no more on their own.
-int p936()
+[[nodiscard]] int p936()
 {
     bitmod(FLAG_SET, evar(HERE), HINT_DECLINED);
     if (here_within(WARRENS_CELLS))
@@ -401,7 +401,7 @@ int p936()
 // The progress hint: the lowest-numbered unmet step, or the readiness of the
 // end when every step is met. Asked twice with nothing changed it mostly says
 // nothing new; a one-off clock draw sometimes gives a step again.
-int p892()
+[[nodiscard]] int p892()
 {
     value[PROGRESS_HINT] = 0;
     CALL(p410(num(1)));

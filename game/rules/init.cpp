@@ -191,7 +191,10 @@ void set_flags(const FlagTable* tables, int count)
 
 } // namespace
 
-int p1()
+// INIT: the flags, the first draws (timers, stamina, the weather caves),
+// every object off stage and then in its starting place, and the variables
+// play begins with.
+[[nodiscard]] int p1()
 {
     // The flags of objects, places and variables.
     set_flags(OBJECT_FLAGS, static_cast<int>(std::size(OBJECT_FLAGS)));

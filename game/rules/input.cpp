@@ -4,7 +4,9 @@
 #include "procs.h"
 #include "service.h"
 
-int p6()
+// Command input: reads the next command (a turn) or the reply to the
+// question that waits (no turn) and has answer_question answer it.
+[[nodiscard]] int p6()
 {
     CALL(p938());
     bitmod(FLAG_CLEAR, QUESTION, SCENERY);
@@ -73,7 +75,7 @@ namespace {
 // Each row tests its classes in the order written: yes, no, third, other. A
 // branch that calls a procedure which leaves the turn running lets the later
 // tests of its row run; a reply no test consumes goes on to the dispatch.
-int answer_question()
+[[nodiscard]] int answer_question()
 {
     const int q = value[QUESTION];
     switch (q) {

@@ -30,12 +30,12 @@ constexpr DarkNotice DARK_NOTICES[] = {
     {425, 3}, // the Warrens
 };
 
-int lantern_on() { return all_of({near(LAMP), value[LAMP] > 0}); }
+[[nodiscard]] int lantern_on() { return all_of({near(LAMP), value[LAMP] > 0}); }
 
 } // namespace
 
 // The light test: whether the player can see this turn.
-int p487()
+[[nodiscard]] int p487()
 {
     const int shutter_light = all_of({here_within(SHUTTER_LIT),
                                       any_of({value[SHUTTER] == 1, value[INNER_SHUTTER] == 1})});
@@ -46,7 +46,7 @@ int p487()
 }
 
 // The lantern's power has come down to its warning (40) or to nothing.
-int p522()
+[[nodiscard]] int p522()
 {
     if (value[LAMP_POWER] > 0) {
         if (value[LAMP_REFILL] == 3) {
@@ -86,7 +86,7 @@ int p522()
 }
 
 // The darkness notice; with end not 0 it ends the turn.
-int p852(Arg end)
+[[nodiscard]] int p852(Arg end)
 {
     Frame<1> f{end};
     int variant = -1;
@@ -103,7 +103,7 @@ int p852(Arg end)
 }
 
 // Moving where there is no light kills.
-int p784()
+[[nodiscard]] int p784()
 {
     if (bitest(STATUS, LIGHT))
         return 0;
@@ -115,7 +115,7 @@ int p784()
 // The wisp's caves: the Wisp Cave's state is drawn again, and the wisp
 // shows only to a player without light of their own; there is light there
 // either way.
-int p667()
+[[nodiscard]] int p667()
 {
     if (!here_within(WISP_CAVES))
         return 0;
@@ -133,7 +133,7 @@ int p667()
 
 // The beacon of the Long Stair is lit; MSG_WORD holds the word it was lit
 // with.
-int p652()
+[[nodiscard]] int p652()
 {
     value[BEACON] = 0;
     value[BEACON_STAIR] = 1;
@@ -152,7 +152,7 @@ int p652()
 
 // The beacon goes out. It ends the turn only where it leaves the player in
 // the dark; its callers end it otherwise.
-int p147()
+[[nodiscard]] int p147()
 {
     value[BEACON_STAIR] = 0;
     value[BEACON_HEAD] = 0;
@@ -181,7 +181,7 @@ int p147()
 }
 
 // The Hoard Gate's shutter is shut and its light goes out.
-int p146()
+[[nodiscard]] int p146()
 {
     value[HOARD_GATE] = 2;
     value[SHUTTER] = 2;

@@ -28,14 +28,14 @@ constexpr ExitMask EXIT_MASKS[] = {
 // neighbours in the vocabulary, as the parser leaves them.
 constexpr Span COMPASS_WORDS{NO_DIRECTION, ASIDE};
 
-int is_compass_word(int w) { return within(w, COMPASS_WORDS); }
+[[nodiscard]] int is_compass_word(int w) { return within(w, COMPASS_WORDS); }
 
 // The sixteen galleries that turn, in their order along the maze: the way
 // out of the last leads on, a wrong way out of the first leads out.
 constexpr Span TURNING_GALLERIES{TURNING_GALLERY_3, TURNING_GALLERY_18};
 
 // A word of the circle DIR1..DIR8 turned by steps; below DIR1 wraps round.
-int turned(int word, int steps)
+[[nodiscard]] int turned(int word, int steps)
 {
     int w = word + steps;
     if (w < DIR1)
@@ -44,12 +44,12 @@ int turned(int word, int steps)
 }
 
 // The gallery's memory: one variable per gallery.
-int memory_of(int place) { return place - TURNING_GALLERIES.first + MAZE_MEMORY; }
+[[nodiscard]] int memory_of(int place) { return place - TURNING_GALLERIES.first + MAZE_MEMORY; }
 
 } // namespace
 
 // A compass move in the Turning Galleries. Always a silent move.
-int p105()
+[[nodiscard]] int p105()
 {
     // Only the galleries call this: each has its memory variable.
     assert(within(here(), TURNING_GALLERIES));
@@ -109,7 +109,7 @@ int p105()
 }
 
 // A new mask of closed exits for a place of the Drift. One draw.
-int p808(Arg place)
+[[nodiscard]] int p808(Arg place)
 {
     Frame<1> f{place};
     int mask = 0xff;
@@ -121,7 +121,7 @@ int p808(Arg place)
 }
 
 // The Drift shifts around the player.
-int p65()
+[[nodiscard]] int p65()
 {
     const int moved = bitest(STATUS, MOVED);
     if (!moved)
@@ -138,7 +138,7 @@ int p65()
 // Once a turn in the Drift, before the command is read (so ARG1, ARG2 and
 // MOVED still tell the last move): a move out by a closed exit is sent back,
 // and the masks are drawn again now and then.
-int p212()
+[[nodiscard]] int p212()
 {
     bitmod(FLAG_CLEAR, here(), VISITED);
     const int moved = bitest(STATUS, MOVED);
@@ -186,7 +186,7 @@ int p212()
 
 // In the last phase the compass is turned about: the compass word of the
 // command becomes its opposite, keeping its type word and its spelling.
-int p820()
+[[nodiscard]] int p820()
 {
     const int slot = one_word() ? ARG1 : ARG2;
     const int w = value[slot];

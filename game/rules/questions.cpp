@@ -48,7 +48,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
 } // namespace
 
 // Attack on the sloth: asked only while it sleeps.
-int p514()
+[[nodiscard]] int p514()
 {
     if (value[SLOTH] > 0)
         return say_end(TAKES_NO_NOTICE);
@@ -57,20 +57,21 @@ int p514()
 }
 
 // Attack on the murklings or on the wolf: one question text names either.
-int p515()
+[[nodiscard]] int p515()
 {
     park_command(Q_ATTACK_BAND, ASK_ATTACK_BARE_HANDED);
     return say_end_as(SAY_VARIABLE | SAY_NAMING, QUESTION_TEXT, BAND);
 }
 
-int p516()
+// Asks Q_ATTACK_25: attack the wolf bare-handed? The command waits parked.
+[[nodiscard]] int p516()
 {
     park_command(Q_ATTACK_25, ASK_ATTACK_BARE_HANDED);
     return say_end_as(SAY_VARIABLE | SAY_NAMING, QUESTION_TEXT, WOLF);
 }
 
 // Attack on the glow-newt: no question; it slips away, except at the end.
-int p513()
+[[nodiscard]] int p513()
 {
     if (value[PHASE] < PH_FINAL) {
         CALL(p945());
@@ -80,7 +81,7 @@ int p513()
 }
 
 // A drop where the sand swallows things: asked for a drop with an object.
-int p800()
+[[nodiscard]] int p800()
 {
     if (value[STATUS] == 1)
         return 0;
@@ -89,7 +90,7 @@ int p800()
 }
 
 // Reading the mussel's pearly inside: a paid reading, in the final stage only.
-int p660()
+[[nodiscard]] int p660()
 {
     if (value[PHASE] != PH_FINAL)
         return say_end_naming(MUSSEL_SHOWS_NOTHING_YET, GAPING_MUSSEL);
@@ -104,7 +105,7 @@ int p660()
 
 // The answer to the attack on the sloth: yes wakes it, and it takes the
 // player, the net and the skystone along to the near side of its cave.
-int p226()
+[[nodiscard]] int p226()
 {
     value[QUESTION] = Q_NONE;
     const int yes = is_yes_only();
@@ -137,7 +138,7 @@ int p226()
 }
 
 // The answer to a bare-handed attack on the murklings.
-int p247()
+[[nodiscard]] int p247()
 {
     value[QUESTION] = Q_NONE;
     const int yes = is_yes_only();
@@ -162,7 +163,7 @@ int p247()
 }
 
 // The answer to a bare-handed attack on the wolf: an even chance.
-int p632()
+[[nodiscard]] int p632()
 {
     value[QUESTION] = Q_NONE;
     const int yes = is_yes_only();
@@ -183,7 +184,7 @@ int p632()
 // The answer to a drop into the sand: half the time (always for the pointer)
 // the sand takes what was dropped. Only a carried object can be lost; any
 // other drop is left to the drop verb, as when nothing is lost.
-int p223()
+[[nodiscard]] int p223()
 {
     const int yes = is_yes();
     const int no = is_no();
@@ -213,7 +214,7 @@ int p223()
 
 // The answer to the way on from the Edge: everything carried is given up but
 // the lantern and a worn amulet or ring.
-int p929()
+[[nodiscard]] int p929()
 {
     const int yes = is_yes();
     const int no = is_no();
@@ -270,7 +271,7 @@ int p929()
 
 // The answer to the paid offer and to its confirmation. A reply to the offer
 // that is neither yes nor no is taken as the confirmation.
-int p687()
+[[nodiscard]] int p687()
 {
     if (value[QUESTION] == Q_PAID_OFFER) {
         value[QUESTION] = Q_NONE;
@@ -291,7 +292,7 @@ int p687()
 // The answer to the maze rescue: the treasures stay behind, and the player is
 // carried to the maze's entrance. Outside the mazes the price is charged and
 // the treasures put down all the same, and the answer is taken as none.
-int p552()
+[[nodiscard]] int p552()
 {
     value[QUESTION] = Q_NONE;
     const int yes = is_yes();
@@ -317,7 +318,7 @@ int p552()
 
 // The fatal end of the hall under the pendulum: the treasures go to the
 // murklings' hoard, the rest falls where the player stands.
-int p763()
+[[nodiscard]] int p763()
 {
     restore_command();
     say(0, CRUSHED_BY_PENDULUM, 0);

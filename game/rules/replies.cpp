@@ -6,23 +6,24 @@
 
 namespace {
 
-int calm_here() { return bitest(evar(HERE), CALM); }
-int pointer_free_here() { return bitest(evar(HERE), NO_POINTER_CHECK); }
-int scenery() { return bitest(QUESTION, SCENERY); }
-int scenery_alt() { return bitest(QUESTION, SCENERY_ALT); }
+[[nodiscard]] int calm_here() { return bitest(evar(HERE), CALM); }
+[[nodiscard]] int pointer_free_here() { return bitest(evar(HERE), NO_POINTER_CHECK); }
+[[nodiscard]] int scenery() { return bitest(QUESTION, SCENERY); }
+[[nodiscard]] int scenery_alt() { return bitest(QUESTION, SCENERY_ALT); }
 
+// Declared here for p39, which calls them before their place below.
 [[nodiscard]] int p364();
 [[nodiscard]] int p550(Arg object, Arg word);
 
 // The player named a verb alone: ask what it should act on.
-int ask_object(int text, int qualifier)
+[[nodiscard]] int ask_object(int text, int qualifier)
 {
     bitmod(FLAG_SET, STATUS, WANTS_OBJECT);
     return say_end_naming(text, qualifier);
 }
 
 // A one-word command that nothing else answered.
-int one_word_reply()
+[[nodiscard]] int one_word_reply()
 {
     const int a1 = value[ARG1];
     if (isnear(a1, -1, 0)) {
@@ -44,7 +45,7 @@ int one_word_reply()
 }
 
 // A verb and an object that nothing else answered.
-int object_reply()
+[[nodiscard]] int object_reply()
 {
     if (scenery()) {
         if (anyof(ATTACK, KICK, BREAK, -1))
@@ -81,7 +82,7 @@ int object_reply()
 }
 
 // A verb and a word that is not an object.
-int word_reply()
+[[nodiscard]] int word_reply()
 {
     if (anyof(NOWHERE, -1))
         return say_end(NOT_A_WAY);
@@ -114,7 +115,9 @@ int word_reply()
 
 } // namespace
 
-int p39()
+// The catch-all reply: the liquids, horns, walls, floors and the rest it
+// knows by word, else the general refusals. Always ends the turn.
+[[nodiscard]] int p39()
 {
     const int h = value[HERE];
 
@@ -272,7 +275,9 @@ int p39()
 
 namespace {
 
-int p364()
+// The replies to a scenery word or one no object stands for: the scenery
+// marks' refusals and the verbs that need a thing (read, fill, open...).
+[[nodiscard]] int p364()
 {
     if (any_of({value[STATUS] == 1, is_object(value[ARG2])}))
         return 0;
@@ -302,7 +307,8 @@ int p364()
 
 } // namespace
 
-int p397()
+// Rock oil named: asks what to do with it, refuses, or says it is not here.
+[[nodiscard]] int p397()
 {
     if (any_of({isnear(CONTAINER123, 0, 4), isnear(CONTAINER119, 0, 4),
                 ishere(LIQUID121, -1, 0)})) {
@@ -313,7 +319,8 @@ int p397()
     return say_end_naming(NOT_HERE, LIQUID121);
 }
 
-int p398()
+// Water named: asks what to do with it, refuses, or says it is not here.
+[[nodiscard]] int p398()
 {
     if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > 6}),
                 isnear(CONTAINER136, 0, 3), isnear(CONTAINER123, 0, 3),
@@ -325,7 +332,8 @@ int p398()
     return say_end_naming(NOT_HERE, LIQUID120);
 }
 
-int p625(Arg a0)
+// The object is not in hand: says it lies here, or that it is not carried.
+[[nodiscard]] int p625(Arg a0)
 {
     Frame<1> f{a0};
     if (lbitest(0, IS_OBJECT, f.val, f.type)) {
@@ -334,7 +342,9 @@ int p625(Arg a0)
     return say_end(CANT_DO_THAT);
 }
 
-int p127()
+// A worn object must be taken off first: ends the turn (saying so unless
+// ALL runs) when ARG2 is worn.
+[[nodiscard]] int p127()
 {
     const int all_running = test("doall");
     const int obj = value[ARG2];
@@ -348,7 +358,9 @@ int p127()
     return 0;
 }
 
-int p331()
+// A magic word with no effect here: breaks a sequence begun, or says the
+// text NO_EFFECT_TEXT holds.
+[[nodiscard]] int p331()
 {
     if (value[SEQUENCE_STEP] > 0) {
         value[SEQUENCE_STEP] = 0;
@@ -358,16 +370,19 @@ int p331()
     return say_end_variable(NO_EFFECT_TEXT);
 }
 
-int p221() { return say_end(HOW_TO_PLAY); }
+// How to play.
+[[nodiscard]] int p221() { return say_end(HOW_TO_PLAY); }
 
-int p184()
+// The chamber named: out of reach where it is seen, else not near here.
+[[nodiscard]] int p184()
 {
     const int h = value[HERE];
     const int far = any_of({h == CHAMBER, h == SUNKEN_CAUSEWAY, h == LAST_CAMP_3, h == DROWNING_POOL});
     return say_end_naming(far ? OUT_OF_REACH : NOT_NEAR_HERE, CHAMBER);
 }
 
-int p854()
+// The net named: not here, already held, dropped or thrown, or refused.
+[[nodiscard]] int p854()
 {
     if (!isnear(NET, -1, 0)) {
         if (bitest(NET, SEEN)) {
@@ -385,7 +400,8 @@ int p854()
     return say_end_naming(CANT_DO_THAT_TO_IT, ARG1);
 }
 
-int p125()
+// A verb that ALL or EACH does not fit: refused one object at a time.
+[[nodiscard]] int p125()
 {
     if (anyof(TAKE, DROP, UNDO, REDO, -1))
         return 0;
@@ -413,7 +429,10 @@ constexpr WordObject WORD_OBJECTS[] = {
 
 } // namespace
 
-int p222()
+// The word rewrites before any handler: a word that stands for an object
+// near becomes that object; doors and boulders near the casket or shutter
+// are marked as scenery.
+[[nodiscard]] int p222()
 {
     for (const WordObject& pair : WORD_OBJECTS)
         CALL(p550(ref(pair.object), ref(pair.word)));
@@ -428,7 +447,9 @@ int p222()
 
 namespace {
 
-int p550(Arg a0, Arg a1)
+// Rewrites word into object when the command names the word and the object
+// is near.
+[[nodiscard]] int p550(Arg a0, Arg a1)
 {
     Frame<2> f{a0, a1};
     const int object = f.val[0];
@@ -440,7 +461,9 @@ int p550(Arg a0, Arg a1)
 
 } // namespace
 
-int p754()
+// A number said where the gold dial is: the number it stands at (one, at
+// first) is taken as the dial itself; any other is the catch-all's.
+[[nodiscard]] int p754()
 {
     if (!isnear(GOLD_DIAL, -1, 0)) {
         CALL(p39());
@@ -458,7 +481,8 @@ int p754()
     return 0;
 }
 
-int p185(Arg a0)
+// A lone READ reads the given object: it becomes ARG2.
+[[nodiscard]] int p185(Arg a0)
 {
     Frame<1> f{a0};
     if (all_of({anyof(READ, -1), value[STATUS] == 1})) {

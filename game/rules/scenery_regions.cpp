@@ -11,11 +11,13 @@ namespace {
 void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
 
 // The pump rooms whose gratings look down on the Hollow Way.
-int over_the_hollow() { return any_of({here() == SLUICES_3, here() == SLUICES_6, here() == SLUICES_8}); }
+[[nodiscard]] int over_the_hollow() { return any_of({here() == SLUICES_3, here() == SLUICES_6, here() == SLUICES_8}); }
 
 } // namespace
 
-int p448()
+// The scenery of the Warrens: the burrow mouth, roof, floor, walls and
+// passages, and the tumble that is only ever where you are.
+[[nodiscard]] int p448()
 {
     // 1. Looks.
     if (anyof(LOOK, -1)) {
@@ -64,7 +66,9 @@ int p448()
     return 0;
 }
 
-int p362()
+// The scenery of the pump rooms: the pump room itself, the sparkle in the
+// silt, the slime, the bird in the pipes.
+[[nodiscard]] int p362()
 {
     // 1. Looking at the pump room is walking into it.
     if (anyof(PUMP_ROOM, -1)) {
@@ -137,7 +141,9 @@ int p362()
     return 0;
 }
 
-int p50()
+// The scenery of the Black Mere's shore and the Ring of Stones: the water
+// out of reach, the cloud, the bellweed and chamber seen from the strand.
+[[nodiscard]] int p50()
 {
     // 1.
     rewrite_value(BOULDERS, STONES);
@@ -208,7 +214,9 @@ int p50()
     return 0;
 }
 
-int p22(Arg kind)
+// The looks of the Cliff Steps (kind 0), the lower Ropewalks (1) and the
+// upper (2): walls, crags, glow, ropes and the void.
+[[nodiscard]] int p22(Arg kind)
 {
     Frame<1> f{kind};
     if (anyof(BRINK_OF_THE_STEPS, -1))
@@ -242,7 +250,9 @@ int p22(Arg kind)
     return 0;
 }
 
-int p679(Arg kind)
+// Grass and heather of the ring (kind 0), the stair (1), the Stonefold (2),
+// the gallery (3) and the village (4): looked at, refused, or scenery.
+[[nodiscard]] int p679(Arg kind)
 {
     Frame<1> f{kind};
     if (!anyof(GRASS, HEATHER, BELLWEED, -1))
@@ -266,7 +276,8 @@ int p679(Arg kind)
     return 0;
 }
 
-int p20(Arg kind)
+// The refusals of the Cliff Steps and the Ropewalks, by kind as p22.
+[[nodiscard]] int p20(Arg kind)
 {
     Frame<1> f{kind};
     int refused = anyof(BRINK_OF_THE_STEPS, -1);
@@ -281,7 +292,9 @@ int p20(Arg kind)
     return 0;
 }
 
-int p297(Arg text, Arg qualifier)
+// Notices and writing: read or looked at, says the given text; taking or
+// breaking is refused; anything else is scenery.
+[[nodiscard]] int p297(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
     if (!anyof(NOTICE_BOARD, CHALKED_MESSAGE, ROOK_NOTE, RUNESTONE, SCRIPT, NOTICE, -1))
@@ -295,7 +308,8 @@ int p297(Arg text, Arg qualifier)
     return 0;
 }
 
-int p298()
+// The ladder: looked at, climbed (the way out), refused or scenery.
+[[nodiscard]] int p298()
 {
     if (anyof(OUT, -1)) {
         if (anyof(CLIMB, LADDER, -1))
@@ -316,7 +330,8 @@ int p298()
     return 0;
 }
 
-int p898()
+// The Sluices' walls: looked at, too slick to climb, no way through.
+[[nodiscard]] int p898()
 {
     if (anyof(LOOK, -1))
         return say_end_keep(SLUICE_WALLS, 0);
@@ -327,7 +342,9 @@ int p898()
     return say_end(CANT_DO_THAT);
 }
 
-int p814()
+// The brew stream of the holding rooms: looked at, not worth crossing, too
+// thick to enter; drinking is the drink verb's.
+[[nodiscard]] int p814()
 {
     if (anyof(LOOK, -1))
         return say_end_keep(BREW_STREAM, STREAM);
@@ -340,7 +357,8 @@ int p814()
     return 0;
 }
 
-int p138()
+// The dunes of the Drift's edge slide away under a climb; else scenery.
+[[nodiscard]] int p138()
 {
     if (all_of({anyof(CLIMB, -1), any_of({one_word(), anyof(SAND, DIR9, -1)})}))
         return say_end(DUNES_SLIDE_AWAY);

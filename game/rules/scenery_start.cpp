@@ -9,7 +9,7 @@
 namespace {
 
 // The gorse reply names the word as the player typed it.
-int gorse_reply() { return say_end_naming(GORSE_EVERYWHERE, value[ARG1] == GORSE ? ARG1 : ARG2); }
+[[nodiscard]] int gorse_reply() { return say_end_naming(GORSE_EVERYWHERE, value[ARG1] == GORSE ? ARG1 : ARG2); }
 
 // A lone word becomes the same word twice, so that the replies below, which
 // look for the word beside a verb, answer it too.
@@ -21,7 +21,10 @@ void as_two_words()
 
 } // namespace
 
-int p80()
+// The scenery of the Waymeet and its neighbours: the gorse, the Wardhouse
+// seen from afar, the road, the weather words and the kicks; what it does
+// not answer is marked as scenery.
+[[nodiscard]] int p80()
 {
     // 1.
     if (anyof(GORSE, -1))
@@ -110,7 +113,10 @@ int p80()
     return 0;
 }
 
-int p476()
+// The scenery of the start area (and of places 519..538): gorse, bog, the
+// looks at road, throne, weather, sky and ground, climbing, cutting and the
+// rest marked as scenery.
+[[nodiscard]] int p476()
 {
     // 1, 2.
     if (anyof(GORSE, -1))
@@ -160,7 +166,9 @@ int p476()
     return 0;
 }
 
-int p475()
+// The scenery of the Sluice Head: the road and the heath looked at or
+// walked, the heath too low to climb; the rest marked as scenery.
+[[nodiscard]] int p475()
 {
     // 1.
     if (anyof(LOOK, -1)) {
@@ -193,7 +201,9 @@ int p475()
     return 0;
 }
 
-int p474()
+// The scenery of the way to the Moor Gate: the road, sky and heath looked
+// at, the way back when the fog lets it be seen, the heath too low to climb.
+[[nodiscard]] int p474()
 {
     // 1.
     if (anyof(LOOK, -1)) {
@@ -234,7 +244,9 @@ int p474()
     return 0;
 }
 
-int p479()
+// The scenery of the Crossing and the brook bank: the gorse, the crossing
+// looked at, the water marks, the mist that slips away and the grass.
+[[nodiscard]] int p479()
 {
     // 1, 2.
     if (anyof(GORSE, -1))
@@ -262,7 +274,9 @@ int p479()
     return 0;
 }
 
-int p396()
+// The flowers of the moor: looked at or refused; smelling is the verb's;
+// anything else is the catch-all's, with the word marked as scenery.
+[[nodiscard]] int p396()
 {
     if (anyof(LOOK, -1))
         return say_end(FLOWERS_OF_THE_MOOR);

@@ -65,9 +65,9 @@ constexpr Rank RANKS[] = {
     {777, 0x7fffffff, RANK_WARDEN_OF_ZAMROK, 0},
 };
 
-int within_rank(int net, const Rank& r) { return all_of({net >= r.first, net <= r.last}); }
+[[nodiscard]] int within_rank(int net, const Rank& r) { return all_of({net >= r.first, net <= r.last}); }
 
-int at_deposit(int object)
+[[nodiscard]] int at_deposit(int object)
 {
     return any_of({getloc(object) == DEPOSIT_PLACE, getloc(object) == PROLOGUE_PLACE});
 }
@@ -76,7 +76,7 @@ int at_deposit(int object)
 
 // The score, the maximum, the penalty and the net score; says nothing.
 // RESULT gets the maximum with the bonus.
-int p378()
+[[nodiscard]] int p378()
 {
     let(SCORE, 0);
     let(MAX_SCORE, 0);
@@ -146,7 +146,7 @@ int p378()
 
 // The final report: the figures, the rank, the points to the next rank;
 // then the game ends.
-int p322()
+[[nodiscard]] int p322()
 {
     CALL(p378());
     say(SAY_NAMING, REPORT_SCORE, SCORE);

@@ -3,7 +3,9 @@
 #include "proc.h"
 #include "procs.h"
 
-int p539()
+// The light-bridge named: over the rift, over the gulf, none at the raft,
+// the salt crossing, or not here.
+[[nodiscard]] int p539()
 {
     if (near(RIFT))
         return say_end(BRIDGE_OVER_THE_RIFT);
@@ -16,7 +18,9 @@ int p539()
     return say_end_naming(NOT_HERE, LIGHT_BRIDGE);
 }
 
-int p698()
+// The vat-worm: refuses eating, feeding and attacks while it is risen; else
+// shows its detail text.
+[[nodiscard]] int p698()
 {
     if (value[VAT_WORM] > 1) {
         if (anyof(EAT, -1))
@@ -30,14 +34,16 @@ int p698()
     return end_turn();
 }
 
-int p129()
+// The silver teeth: they bite nothing, or nothing is wanted of them.
+[[nodiscard]] int p129()
 {
     if (have(SILVER_TEETH, 0, 2))
         return say_end(TEETH_BITE_NOTHING);
     return say_end(WANTS_NOTHING_OF_IT);
 }
 
-int p626(Arg text, Arg qualifier)
+// Refuses with the given text while a protected object is carried.
+[[nodiscard]] int p626(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
@@ -46,7 +52,9 @@ int p626(Arg text, Arg qualifier)
     return 0;
 }
 
-int p140()
+// Before a passage that protected objects may not cross: asks QUESTION_TEXT
+// when one is carried; the lamp may pass.
+[[nodiscard]] int p140()
 {
     // The lamp may pass; its question text then reads as though it did.
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
@@ -61,7 +69,9 @@ int p140()
     return 0;
 }
 
-int p884(Arg qualifier)
+// The silver teeth turn up once, in the qualifier's variant; the cat's
+// state moves on.
+[[nodiscard]] int p884(Arg qualifier)
 {
     Frame<1> f{qualifier};
     if (bitest(SILVER_TEETH, SEEN))
@@ -73,7 +83,8 @@ int p884(Arg qualifier)
     return say_end_keep(TEETH_TURN_UP, f.val[0]);
 }
 
-int p831(Arg variant)
+// The warding ring taken away at the Trap Room, said in the given variant.
+[[nodiscard]] int p831(Arg variant)
 {
     Frame<1> f{variant};
     value[TRAP_ROOM] = 4;
@@ -84,7 +95,9 @@ int p831(Arg variant)
     return 0;
 }
 
-int p817(Arg text, Arg qualifier)
+// The crystal needle points the way: says the given text when it is
+// carried and points west to north.
+[[nodiscard]] int p817(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
     if (all_of({carried(POINTER), value[POINTER] >= 6, value[POINTER] <= 8}))
@@ -92,7 +105,8 @@ int p817(Arg text, Arg qualifier)
     return 0;
 }
 
-int p756()
+// No water to fill from on the shores and in the Ring of Stones.
+[[nodiscard]] int p756()
 {
     if (any_of({in_range(here(), ROUNDSHORE, MERE_SHORE_4), in_range(here(), HENGE, RING_OF_STONES_8)}))
         return say_end(NO_WATER_TO_REACH);

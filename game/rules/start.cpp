@@ -10,7 +10,7 @@
 
 // Begins play: the prologue the first time, else at the start place with the
 // opening question.
-int p765()
+[[nodiscard]] int p765()
 {
     value[PHASE] = PH_OPENING;
     value[RESULT] = 1;
@@ -33,7 +33,7 @@ int p765()
 }
 
 // Says how many saved games there are and names them.
-int p928()
+[[nodiscard]] int p928()
 {
     int count = 0;
     special(SP_LIST_SAVES, &count);
@@ -63,7 +63,7 @@ int p928()
 }
 
 // The answer to Q_RESTORED, asked after every restore.
-int p717()
+[[nodiscard]] int p717()
 {
     value[QUESTION] = Q_NONE;
 
@@ -133,7 +133,7 @@ constexpr Tie TIES[] = {
 
 // Draws the variants of a new or restored game from the clock, outside the
 // replayed sequence of draws.
-int p697()
+[[nodiscard]] int p697()
 {
     for (const Seeded& s : SEEDED_TEXTS)
         value[s.text] = jrand(s.variants);
@@ -143,17 +143,20 @@ int p697()
     return 0;
 }
 
-int p850()
+// Ties each text whose variant follows an entity to that entity; text kinds
+// are not saved, so this runs every turn.
+[[nodiscard]] int p850()
 {
     for (const Tie& t : TIES)
         tie(t.text, t.entity);
     return 0;
 }
 
-int p938() { return 0; }
+// The first step of every command input: there is nothing for it to do.
+[[nodiscard]] int p938() { return 0; }
 
 // Shows one page of a run of texts; the next page comes with the answer.
-int p510(Arg a0, Arg a1)
+[[nodiscard]] int p510(Arg a0, Arg a1)
 {
     Frame<2> f{a0, a1};
     set(TO_VARIABLE, PAGE_TEXT, FROM_LOCAL, 0, f.val, f.type);
@@ -222,7 +225,7 @@ static_assert(std::size(HELP_WORDS) == 138);
 } // namespace
 
 // The help's list of the things the player knows of.
-int p776()
+[[nodiscard]] int p776()
 {
     if (is_no()) {
         value[QUESTION] = Q_NONE;

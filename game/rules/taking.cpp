@@ -9,10 +9,10 @@
 
 namespace {
 
-int room_to_carry() { return value[LOAD] < value[CAPACITY]; }
+[[nodiscard]] int room_to_carry() { return value[LOAD] < value[CAPACITY]; }
 
 // The pack is full: the rest of the line would only make things worse.
-int no_room()
+[[nodiscard]] int no_room()
 {
     say(0, NO_ROOM, 0);
     flush_command();
@@ -23,7 +23,7 @@ int no_room()
 constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
 
 // Whether the final stage can fetch this object to where the player stands.
-int fetchable(int o)
+[[nodiscard]] int fetchable(int o)
 {
     const int marked = all_of({bitest(o, EVENT_MARK), here() == FINAL_PLACE});
     const int marked2 = all_of({bitest(o, EVENT_MARK2), here() == HERMITS_FIRE});
@@ -31,11 +31,12 @@ int fetchable(int o)
 }
 
 // The rope stands in for the fork until it has been looked at.
-int rope_or_fork() { return value[ROPE] == 0 ? FORK : ARG2; }
+[[nodiscard]] int rope_or_fork() { return value[ROPE] == 0 ? FORK : ARG2; }
 
 } // namespace
 
-int p374()
+// Taking the cage, and the newt in it.
+[[nodiscard]] int p374()
 {
     if (!near(CAGE))
         return 0;
@@ -56,7 +57,9 @@ int p374()
     return say_end_naming(DONE_TO_OBJECT, ARG2);
 }
 
-int p373()
+// Taking the newt: only into the cage, only with the honey and without the
+// fork; too quick otherwise.
+[[nodiscard]] int p373()
 {
     if (!near(NEWT))
         return 0;
@@ -78,7 +81,8 @@ int p373()
     return say_end(NEWT_TOO_QUICK);
 }
 
-int p375()
+// The murklings will not be taken.
+[[nodiscard]] int p375()
 {
     if (!lies_here(BAND))
         return 0;
@@ -87,7 +91,8 @@ int p375()
     return say_end(BAND_BITES);
 }
 
-int p376()
+// Taking the crystal sphere, when there is room.
+[[nodiscard]] int p376()
 {
     if (!lies_here(SPHERE))
         return 0;
@@ -100,7 +105,8 @@ int p376()
     return say_end(NO_ROOM);
 }
 
-int p379()
+// Taking the glow-pearl: the first time only.
+[[nodiscard]] int p379()
 {
     if (!all_of({near(GLOW_PEARL), !carried(GLOW_PEARL), room_to_carry()}))
         return 0;
@@ -112,7 +118,8 @@ int p379()
     return say_end(test("doall") ? GLOW_PEARL_LEFT_IN_ALL : GLOW_PEARL_WONT_COME);
 }
 
-int p372()
+// Taking the salamander: not while it is hot.
+[[nodiscard]] int p372()
 {
     if (!near(SALAMANDER))
         return 0;
@@ -125,7 +132,8 @@ int p372()
     return say_end(SALAMANDER_TAKEN);
 }
 
-int p381()
+// Taking the old sword: it comes free only after the mushroom's work.
+[[nodiscard]] int p381()
 {
     if (!all_of({near(SWORD), value[SWORD] == 0, room_to_carry()}))
         return 0;
@@ -138,7 +146,8 @@ int p381()
     return say_end(SWORD_STUCK_FAST);
 }
 
-int p377()
+// Taking the jade tablet: the door's word is drawn and shown.
+[[nodiscard]] int p377()
 {
     if (!all_of({near(JADE_TABLET), value[JADE_TABLET] == 0, room_to_carry()}))
         return 0;
@@ -152,7 +161,8 @@ int p377()
     return say_end(TABLET_TAKEN);
 }
 
-int p394()
+// Taking in the dark: a grope that may be fatal, more so with full hands.
+[[nodiscard]] int p394()
 {
     if (one_word())
         return say_end_keep(TOO_DARK_TO_GATHER, 0);
@@ -171,7 +181,9 @@ int p394()
     return say_end_naming(GROPE_IN_VAIN, ARG2);
 }
 
-int p670()
+// After every take: a worn object taken is worn no more; a first take runs
+// p876.
+[[nodiscard]] int p670()
 {
     const int o = value[ARG2];
     if (!is_object(o))
@@ -186,7 +198,8 @@ int p670()
     return 0;
 }
 
-int p876()
+// The first take of an object: its state at first touch.
+[[nodiscard]] int p876()
 {
     const int o = value[ARG2];
     if (!is_object(o))
@@ -204,7 +217,8 @@ int p876()
     return 0;
 }
 
-int p651()
+// The great mussel: prised open with the dirk, else shut tight.
+[[nodiscard]] int p651()
 {
     const int o = value[ARG2];
     if (!near(o))
@@ -223,7 +237,9 @@ int p651()
     return say_end_naming(MUSSEL_SHUT_TIGHT, ARG2);
 }
 
-int p805()
+// The final stage's fetch: an object named that lies in the hoard is
+// brought here for the verb (FETCHED_OBJ), once.
+[[nodiscard]] int p805()
 {
     if (all_of({anyof(FORK, -1), here() == HERMITS_FIRE}))
         return 0;
@@ -254,7 +270,9 @@ int p805()
     return 0;
 }
 
-int p809()
+// After the verb: a fetched object that was not taken goes back to the
+// hoard.
+[[nodiscard]] int p809()
 {
     if (value[FETCHED_OBJ] == 0)
         return 0;
@@ -264,7 +282,9 @@ int p809()
     return 0;
 }
 
-int p729()
+// The fork and the rope in the final stage: taken, dropped and thrown as
+// one, the fork's word naming the rope.
+[[nodiscard]] int p729()
 {
     value[DONE_TO_OBJECT] = 0;
 
@@ -337,7 +357,8 @@ int p729()
     return 0;
 }
 
-int p872()
+// The hermit at his fire grumbles, warns, then leaves.
+[[nodiscard]] int p872()
 {
     if (location[HERMIT] != HERMITS_FIRE)
         return say_end(HERMIT_GRUMBLES);

@@ -8,9 +8,9 @@
 
 namespace {
 
-int throw_place() { return value[THROW_PLACE]; }
+[[nodiscard]] int throw_place() { return value[THROW_PLACE]; }
 
-int alt_form_variant() { return bitest(value[ARG2], ALT_FORM) ? 1 : 0; }
+[[nodiscard]] int alt_form_variant() { return bitest(value[ARG2], ALT_FORM) ? 1 : 0; }
 
 // Says the landing text a place handler chose; it always sets the place
 // and the text together, so the text is a reference.
@@ -50,7 +50,9 @@ void empty_thrown_containers()
 
 } // namespace
 
-int p846()
+// A throw from the Pit Below into the Drowning Pool; the splash may knock
+// the sphere in after it.
+[[nodiscard]] int p846()
 {
     if (bitest(value[ARG2], PROTECTED))
         return say_end_naming(WONT_THROW_THAT, ARG2);
@@ -70,7 +72,9 @@ int p846()
     return end_turn();
 }
 
-int p878()
+// The throw: says where the thrown object lands (THROW_PLACE) and moves it
+// there, with the goblet, the orb, the containers and the caged newt.
+[[nodiscard]] int p878()
 {
     if (anyof(NEWT, SALAMANDER, -1))
         return 0;
@@ -94,8 +98,8 @@ int p878()
             return say_end(GOBLET_BREAKS_AWAY);
     }
     if (all_of({here() == LANDING, anyof(ORB, -1)})) {
-        value[DRY_WELL] = 1;
-        value[TOAD] = 1;
+        value[DRY_WELL] = DRY_WELL_WOKEN;
+        value[TOAD] = TOAD_ROUSED;
         return say_end(ORB_WAKES_THE_SHAFT);
     }
     empty_thrown_containers();
@@ -123,7 +127,9 @@ int p878()
     return end_turn();
 }
 
-int p795()
+// The weighted net thrown or dropped: it spreads, and takes the pale shade
+// when it is near.
+[[nodiscard]] int p795()
 {
     value[NET] = 0;
     if (all_of({anyof(THROW, -1), here() != TROUGH_ROOM, !near(SHADE)}))

@@ -15,7 +15,7 @@ struct Term {
     int arg = 0;
 };
 
-int holds(const Term& t)
+[[nodiscard]] int holds(const Term& t)
 {
     switch (t.test) {
     case NONE: return 1;
@@ -67,7 +67,7 @@ constexpr Ambient AMBIENTS[] = {
     {5, {}, {}, {}, 85},
 };
 
-int fits(const Ambient& a)
+[[nodiscard]] int fits(const Ambient& a)
 {
     int any = a.any[0].test == NONE ? 1 : 0;
     for (const Term& t : a.any)
@@ -81,7 +81,7 @@ int fits(const Ambient& a)
 // The suppression test: RESULT 1 when no creature or ambient event may come
 // now (in the dark, during an ALL, after another event, at quiet places, near
 // a creature that holds the stage), else 0.
-int p26()
+[[nodiscard]] int p26()
 {
     if (all_of({light(), !test("doall")})) {
         value[RESULT] = 0;
@@ -96,7 +96,7 @@ int p26()
 }
 
 // The event timer has run out on an arrival.
-int p272()
+[[nodiscard]] int p272()
 {
     bitmod(FLAG_SET, STATUS, EVENT_DONE);
     // The circlet's spell and the dream hold the clock still.
@@ -165,7 +165,7 @@ int p272()
 // An ambient message of the dark, each at most once a game. AMBIENT's value
 // is stored in place: its flags, the messages given, share its type word, and
 // a store through let() would clear them.
-int p609()
+[[nodiscard]] int p609()
 {
     value[AMBIENT_TIMER] -= 1;
     const int d = irand(100);
@@ -198,7 +198,7 @@ int p609()
 }
 
 // A one-off event with a single chance a game, spent even when suppressed.
-int p220()
+[[nodiscard]] int p220()
 {
     if (bitest(EVENT_FLAGS, 1))
         return 0;
@@ -213,7 +213,7 @@ int p220()
 
 // The open packet of spore meal, once it has drawn attention, is carried off
 // at a quiet place, and on the next such arrival lost for good.
-int p536()
+[[nodiscard]] int p536()
 {
     if (!all_of({value[PACKET_NIBBLED] != 0, !bitest(PROGRESS_FLAGS2, 12), here_flag(CALM), here() < HENGE,
                  !near(OPEN_PACKET), !isat(OPEN_PACKET, -1, 0, OFFSTAGE), !isat(OPEN_PACKET, -1, 0, LIMBO),

@@ -27,7 +27,7 @@ void bring_out(int object, int place)
     }
 }
 
-int carried_treasures()
+[[nodiscard]] int carried_treasures()
 {
     int n = 0;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
@@ -58,7 +58,7 @@ void landing_lost()
 
 // The two-ended passage: on to the end the player did not come from. At a
 // CALM place the pointer is asked about the end being entered.
-int p329(Arg place_a, Arg word_a, Arg place_b, Arg word_b)
+[[nodiscard]] int p329(Arg place_a, Arg word_a, Arg place_b, Arg word_b)
 {
     Frame<4> f{place_a, word_a, place_b, word_b};
     const int a = f.val[0];
@@ -88,7 +88,7 @@ int p329(Arg place_a, Arg word_a, Arg place_b, Arg word_b)
 // The pointer check: a carried pointer refuses the direction it shows and
 // its two neighbours on the circle of eight. Any word goes through the same
 // arithmetic, so DIR9 is refused at state 3 and DIR10 at state 4.
-int p152(Arg dir)
+[[nodiscard]] int p152(Arg dir)
 {
     Frame<1> f{dir};
     const int word = f.val[0];
@@ -104,7 +104,7 @@ int p152(Arg dir)
 }
 
 // The pointer check, then a silent move to the place.
-int p868(Arg dir, Arg place)
+[[nodiscard]] int p868(Arg dir, Arg place)
 {
     Frame<2> f{dir, place};
     CALL(p152(f[0]));
@@ -113,7 +113,7 @@ int p868(Arg dir, Arg place)
 }
 
 // Every portable object present here goes into the holding place.
-int p401()
+[[nodiscard]] int p401()
 {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
         if (all_of({isat(o, -1, 0, here()), bitest(o, PORTABLE)}))
@@ -122,7 +122,7 @@ int p401()
 }
 
 // Everything in the holding place comes out at the place.
-int p240(Arg place)
+[[nodiscard]] int p240(Arg place)
 {
     Frame<1> f{place};
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
@@ -133,7 +133,7 @@ int p240(Arg place)
 
 // Now and then one object of the holding place comes back here: with n
 // stored, a draw of 2n + 1 picks one of them or none.
-int p678()
+[[nodiscard]] int p678()
 {
     int n = 0;
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
@@ -157,7 +157,7 @@ int p678()
 
 // The trough room sends what lies in it, and the player after it, to one
 // of five places; with nothing to send, the player alone to the landing.
-int p940()
+[[nodiscard]] int p940()
 {
     const int dest = TROUGH_DESTINATIONS[irand(5)];
     int moved = 0;
@@ -180,7 +180,7 @@ int p940()
 }
 
 // The brew cellar's way out: one time in five to the rune room.
-int p542()
+[[nodiscard]] int p542()
 {
     if (chance(20))
         CALL(moveto(RUNE_ROOM, FORCED_QUIET_MOVE));
@@ -190,7 +190,7 @@ int p542()
 }
 
 // The runes of the rune room are read.
-int p702()
+[[nodiscard]] int p702()
 {
     value[RUNE_ROOM] = 1;
     return say_end(RUNES_READ);
@@ -198,7 +198,7 @@ int p702()
 
 // The forced passage between the dome and the pump rooms: refused while a
 // protected object is carried.
-int p858()
+[[nodiscard]] int p858()
 {
     let_ref(QUESTION_TEXT, here() == DOME ? DOME_REFUSES : PUMP_ROOMS_REFUSE);
     CALL(p140());
@@ -212,7 +212,7 @@ int p858()
 
 // The salt crossing: no more treasure may come back over it than went out.
 // What is thrown there is lost, but for the homing stone, which goes home.
-int p75()
+[[nodiscard]] int p75()
 {
     if (anyof(LOOK, -1))
         return 0;
@@ -250,7 +250,7 @@ int p75()
 
 // The falling word at the crossing places: a lone one is answered, a jump
 // into the glare kills.
-int p724(Arg qualifier)
+[[nodiscard]] int p724(Arg qualifier)
 {
     Frame<1> f{qualifier};
     if (any_of({one_word(), anyof(CROSS, -1)}))
@@ -269,7 +269,7 @@ int p724(Arg qualifier)
 
 // The tail of every place of the Ropewalks: a fall, the compass words that
 // lead nowhere, the scenery, and the landing that loses what is let go.
-int p467(Arg kind)
+[[nodiscard]] int p467(Arg kind)
 {
     Frame<1> f{kind};
     if (anyof(FALL_WORD, -1)) {
@@ -289,7 +289,7 @@ int p467(Arg kind)
 
 // The tail of every place of the Cliff Steps: along the face east and west,
 // a fall, the scenery, and the landing that loses what is let go.
-int p21(Arg kind)
+[[nodiscard]] int p21(Arg kind)
 {
     Frame<1> f{kind};
     if (all_of({anyof(FALL_WORD, -1), anyof(DIR10, ENTER, BRINK_OF_THE_STEPS, -1)}))

@@ -7,7 +7,7 @@
 namespace {
 
 // The dispatch section always ends the turn, so this one is never reached.
-int p8()
+[[nodiscard]] int p8()
 {
     if (anyof(HOURS, PEBBLES, -1)) {
         return say_end(NOTHING_OF_THE_KIND);
@@ -20,7 +20,7 @@ int p8()
 // One turn: the sections in order, up to the first that ends the turn. The
 // world's events thus run before the command is read, and a move made by a
 // command is followed up at the start of the next turn.
-int p2()
+[[nodiscard]] int p2()
 {
     constexpr Proc SECTIONS[] = {p3, p4, p5, p6, p7, p8};
     for (Proc section : SECTIONS)
@@ -29,7 +29,10 @@ int p2()
     return 1;
 }
 
-int p3()
+// The start of every turn: the text ties renewed, a saved game named on the
+// command line restored, and before play the offer of the saved games or
+// the start of play.
+[[nodiscard]] int p3()
 {
     // Text kinds are not part of the world, so the ties are made afresh
     // every turn, after a restore as well.

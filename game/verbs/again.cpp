@@ -10,7 +10,7 @@ namespace {
 // the word after AGAIN up without typo correction, so an object arrives
 // here); any other second word is refused, and the repetition the parser
 // still prepares never runs, as the turn has ended.
-int p23()
+[[nodiscard]] int p23()
 {
     if (!two_words())
         return 0;

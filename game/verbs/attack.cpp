@@ -20,7 +20,7 @@ constexpr AttackReply ATTACK_REPLIES[] = {
 // The weapons wielded against the wyvern, the first carried.
 constexpr int WEAPONS[] = {SWORD, DIRK, SPEAR};
 
-int death(int text)
+[[nodiscard]] int death(int text)
 {
     say(0, text, 0);
     CALL(p154());
@@ -28,7 +28,7 @@ int death(int text)
 }
 
 // ATTACK.
-int p512()
+[[nodiscard]] int p512()
 {
     // 1. In the dark nothing can be found to fight but the darkling.
     if (!bitest(STATUS, LIGHT)) {
@@ -113,7 +113,7 @@ int p512()
 }
 
 // The striking word, with the skystone: what a blow does to it.
-int strike_skystone()
+[[nodiscard]] int strike_skystone()
 {
     if (!carried(HARNESS)) {
         say(0, SKYSTONE_STINGS, 0);
@@ -138,7 +138,7 @@ int strike_skystone()
 }
 
 // The striking word.
-int p407()
+[[nodiscard]] int p407()
 {
     if (!two_words())
         return 0;
@@ -177,10 +177,10 @@ constexpr Span CLOUD_BANK[] = {{558, 558}};
 constexpr Span BELLWEED_BED[] = {{215, 215}};
 constexpr Span SPINNER_DEN[] = {{457, 457}};
 
-int at_great_bellweed() { return any_of({here_within_any(GREAT_BELLWEED_REACH), near(ROOT_HOLE)}); }
+[[nodiscard]] int at_great_bellweed() { return any_of({here_within_any(GREAT_BELLWEED_REACH), near(ROOT_HOLE)}); }
 
 // The stabbing word.
-int p172()
+[[nodiscard]] int p172()
 {
     if (one_word())
         return 0;

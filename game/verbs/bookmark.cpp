@@ -6,7 +6,7 @@
 #include "undo.h"
 
 // The answers to "keep a bookmark?" and "go back to it?".
-int p33()
+[[nodiscard]] int p33()
 {
     const int q = value[QUESTION];
     value[QUESTION] = Q_NONE;
@@ -33,7 +33,9 @@ int p33()
 
 namespace {
 
-int p593()
+// BOOKMARK: explains the bookmark once and asks Q_MEMSAVE; later it keeps
+// the bookmark at once.
+[[nodiscard]] int p593()
 {
     if (value[PHASE] < PH_PLAY)
         return say_end_keep(NOT_BEFORE_PLAY, 1);
@@ -48,7 +50,8 @@ int p593()
     return say_end(ASK_GO_AHEAD);
 }
 
-int p704()
+// RECALL: asks Q_MEMRESTORE when a bookmark is kept.
+[[nodiscard]] int p704()
 {
     int none = 0;
     special(SP_NO_SNAPSHOT, &none);

@@ -9,7 +9,7 @@
 namespace {
 
 // Clause 1: the one-word default, then the lights, shutters and lids.
-int p142()
+[[nodiscard]] int p142()
 {
     openable_default();
     if (all_of({two_words(), !near(value[ARG2])})) {
@@ -57,7 +57,7 @@ int p142()
 
 // Clause 2: the chest. Closed on nothing, it lets the look tell what stirs
 // inside; the cat inside it brings out the silver teeth, or goes back in.
-int p143()
+[[nodiscard]] int p143()
 {
     if (!named_near(CHEST))
         return 0;
@@ -84,7 +84,7 @@ int p143()
 }
 
 // Clause 3: the inner shutter.
-int p144()
+[[nodiscard]] int p144()
 {
     if (!anyof(INNER_SHUTTER, -1))
         return 0;
@@ -100,7 +100,7 @@ int p144()
 }
 
 // Clause 4: the gate, the coffer and the runed door, once open.
-int p145()
+[[nodiscard]] int p145()
 {
     if (!anyof(GREAT_GATE, COFFER, RUNED_DOOR, -1))
         return 0;
@@ -122,7 +122,7 @@ int p145()
         return say_end(COFFER_CLOSED);
     }
     if (anyof(GREAT_GATE, -1)) {
-        value[GREAT_GATE] = 0;
+        value[GREAT_GATE] = GREAT_GATE_SHUT;
         return say_end_keep(GATE_SWINGS, 0);
     }
     value[RUNED_DOOR] = 0;
@@ -130,7 +130,7 @@ int p145()
 }
 
 // CLOSE: its clauses in order.
-int p141() { return run_clauses({p142, p143, p144, p145}); }
+[[nodiscard]] int p141() { return run_clauses({p142, p143, p144, p145}); }
 
 } // namespace
 

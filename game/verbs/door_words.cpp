@@ -18,7 +18,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
 }
 
 // UNLOCK: the gate wants the keys; the lights and shutters have no lock.
-int p873()
+[[nodiscard]] int p873()
 {
     openable_here();
     if (all_of({anyof(GREAT_GATE, -1), ishere(GREAT_GATE, 0, 0), !carried(KEYS)})) {
@@ -97,7 +97,7 @@ int p873()
 }
 
 // PUSH.
-int p691()
+[[nodiscard]] int p691()
 {
     openable_here();
     if (all_of({anyof(SWORD, -1), value[SWORD] == 0}))
@@ -137,7 +137,7 @@ int p691()
 }
 
 // PULL.
-int p692()
+[[nodiscard]] int p692()
 {
     openable_here();
     if (anyof(INNER_SHUTTER, -1)) {
@@ -180,7 +180,7 @@ int p692()
 }
 
 // UNSEAL: the spore packet opens; nothing else has a seal.
-int p829()
+[[nodiscard]] int p829()
 {
     if (all_of({anyof(SPORE_PACKET, -1), carried(SPORE_PACKET)}))
         CALL(call_handler(OPEN));
@@ -190,7 +190,7 @@ int p829()
 }
 
 // KINDLE: the beacon's pitch catches, the word that lights it.
-int p689()
+[[nodiscard]] int p689()
 {
     if (all_of({near(BEACON), value[BEACON_STAIR] == 0})) {
         value[BEACON_STAIR] = 1;
@@ -204,7 +204,7 @@ int p689()
 
 // FORCE: the lever sets the pendulum going; the doors and lights will not
 // be forced, and at the Hoard Gate the third try warns and the fourth kills.
-int p520()
+[[nodiscard]] int p520()
 {
     if (all_of({any_of({one_word(), anyof(LEVER, -1)}), near(LEVER)}))
         CALL(p529());
@@ -229,7 +229,7 @@ int p520()
 }
 
 // SMOTHER: the beacon's light, from the stair or its head.
-int p60()
+[[nodiscard]] int p60()
 {
     if (all_of({any_of({here() == BEACON_STAIR, here() == BEACON_HEAD}), value[BEACON_STAIR] == 1})) {
         CALL(p147());

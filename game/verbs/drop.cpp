@@ -17,24 +17,24 @@ constexpr int WASHED_AWAY[] = {BREWHOUSE_3, BREWHOUSE_5, BREWHOUSE_6};
 constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
 
 // Dropped where the brew flows, or where the water rises.
-int washed_away_here() { return any_of({one_of(here(), WASHED_AWAY), bitest(value[HERE], COUNTDOWN)}); }
+[[nodiscard]] int washed_away_here() { return any_of({one_of(here(), WASHED_AWAY), bitest(value[HERE], COUNTDOWN)}); }
 
 // The rows of clause 1, by the object named.
-int drop_oil()
+[[nodiscard]] int drop_oil()
 {
     CALL(p320(num(1)));
     CALL(p218());
     return 0;
 }
 
-int drop_water()
+[[nodiscard]] int drop_water()
 {
     CALL(p321(num(1)));
     CALL(p218());
     return 0;
 }
 
-int drop_mead()
+[[nodiscard]] int drop_mead()
 {
     if (!all_of({carried(CONTAINER136), value[CONTAINER136] == 5}))
         return 0;
@@ -43,7 +43,7 @@ int drop_mead()
     return 0;
 }
 
-int drop_mash()
+[[nodiscard]] int drop_mash()
 {
     if (!all_of({carried(CONTAINER136), value[CONTAINER136] == 6}))
         return 0;
@@ -54,7 +54,7 @@ int drop_mash()
     return 0;
 }
 
-int drop_whisperer()
+[[nodiscard]] int drop_whisperer()
 {
     if (!near(WHISPERER))
         return 0;
@@ -66,7 +66,7 @@ int drop_whisperer()
 }
 
 // The salamander: set down, woken, or sent off the coffer with the keys.
-int drop_salamander()
+[[nodiscard]] int drop_salamander()
 {
     if (carried(SALAMANDER)) {
         apport(SALAMANDER, value[HERE]);
@@ -90,7 +90,7 @@ int drop_salamander()
     return say_end_naming(CANT_DROP_WHAT_ISNT_HELD, ARG1);
 }
 
-int drop_fork()
+[[nodiscard]] int drop_fork()
 {
     if (!all_of({lies_here(NEWT), bitest(HONEYCOMB, EVENT_MARK), !bitest(PROGRESS_FLAGS2, 3)}))
         return 0;
@@ -99,7 +99,7 @@ int drop_fork()
     return say_end_keep(NEWT_TAMED, 1);
 }
 
-int drop_honeycomb()
+[[nodiscard]] int drop_honeycomb()
 {
     if (all_of({lies_here(NEWT), value[NEWT] == 0})) {
         CALL(p305());
@@ -129,7 +129,7 @@ constexpr DropRow DROP_ROWS[] = {
 };
 
 // Clause 1: places and objects with rules of their own.
-int p230()
+[[nodiscard]] int p230()
 {
     if (bitest(value[HERE], SHIFTING))
         return say_end(SAND_SWALLOWS_DROP);
@@ -157,7 +157,7 @@ int p230()
 }
 
 // Clause 2: the general drop, where the place's landing settings say.
-int p231()
+[[nodiscard]] int p231()
 {
     const int object = value[ARG2];
     if (any_of({one_word(), !is_object(object)}))
@@ -221,7 +221,7 @@ int p231()
 }
 
 // DROP: its clauses in order.
-int p229() { return run_clauses({p230, p231}); }
+[[nodiscard]] int p229() { return run_clauses({p230, p231}); }
 
 } // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-int in_list(int x, std::initializer_list<int> list)
+[[nodiscard]] int in_list(int x, std::initializer_list<int> list)
 {
     int found = 0;
     for (int y : list)
@@ -16,7 +16,7 @@ int in_list(int x, std::initializer_list<int> list)
 }
 
 // FEED, clause 1: the creatures that can be fed, or that refuse.
-int p302()
+[[nodiscard]] int p302()
 {
     default_to(DEFAULT_OBJECT, here(), CREATURE);
     if (!anyof(SALAMANDER, HAG, NEWT, TOAD, BAND, SLOTH, WARDEN, SHADE, HERMIT, GREAT_BELLWEED, -1))
@@ -74,7 +74,7 @@ int p302()
 }
 
 // FEED, clause 2: anything else here.
-int p303()
+[[nodiscard]] int p303()
 {
     if (one_word())
         return 0;
@@ -87,13 +87,13 @@ int p303()
 }
 
 // FEED: its clauses in order.
-int p301() { return run_clauses({p302, p303}); }
+[[nodiscard]] int p301() { return run_clauses({p302, p303}); }
 
 // Both ways of eating are refused while the silver teeth are in.
-int teeth_in() { return all_of({carried(SILVER_TEETH), value[SILVER_TEETH] == 2}); }
+[[nodiscard]] int teeth_in() { return all_of({carried(SILVER_TEETH), value[SILVER_TEETH] == 2}); }
 
 // Eating, clause 1: what can be eaten, and what cannot.
-int p259()
+[[nodiscard]] int p259()
 {
     if (all_of({named(EAT), named(DRAWBRIDGE)}))
         CALL(call_handler(BITE));
@@ -128,7 +128,7 @@ int p259()
 }
 
 // Eating, clause 2: anything else at hand, or scenery.
-int p260()
+[[nodiscard]] int p260()
 {
     const int target = value[ARG2];
     if (!is_object(target))
@@ -139,7 +139,7 @@ int p260()
 }
 
 // Eating: its clauses in order.
-int p258() { return run_clauses({p259, p260}); }
+[[nodiscard]] int p258() { return run_clauses({p259, p260}); }
 
 // Where the cable runs; the hills where the mist lies and the ring where the
 // cloud does; the bellweed's wide places.
@@ -151,7 +151,7 @@ constexpr Span BELLWEED_WIDE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 constexpr int DRAWBRIDGE_FAR_END[] = {559};
 
 // The biting word: the silver teeth bite what nothing else can.
-int p128()
+[[nodiscard]] int p128()
 {
     if (all_of({one_word(), near(DRAWBRIDGE)})) {
         bitmod(FLAG_SET, STATUS, WANTS_OBJECT);
@@ -202,10 +202,12 @@ constexpr Crossing CROSSINGS[] = {
     {{{START_PLACE, START_PLACE}, {HOLLOW_WAY, HOLLOW_WAY}, {PEAT_CUTTINGS, MOORS_EDGE_3},
       {MOOR_GATE_APPROACH_1, MOOR_GATE_APPROACH_2}}, HOLLOW_WAY, HOLLOW_WAY, HOLLOW_NEEDS_NO_CROSSING},
     {{{START_PLACE, HEATH_GATE}, {SLUICE_HEAD, SLUICE}}, START_PLACE, SLUICE_HEAD, TRACK_NEEDS_NO_CROSSING},
-    {{{566, 567}}, STREAM, STREAM, STONEFOLD_STREAM_UNDER_ICE}, // the Stonefold's stream
+    {{{566, 567}}, STREAM, STREAM, STREAM_NO_OBSTACLE}, // the Stonefold's stream
 };
 
-int p162()
+// CROSS: the crossings of the places, else the creatures that will not be
+// crossed, else the catch-all.
+[[nodiscard]] int p162()
 {
     for (const Crossing& c : CROSSINGS) {
         int at = 0;
@@ -235,7 +237,7 @@ int p162()
 }
 
 // GIVE, clause 1: the honeycomb to the newt.
-int p385()
+[[nodiscard]] int p385()
 {
     if (all_of({named(HONEYCOMB), carried(HONEYCOMB), near(NEWT)}))
         CALL(p305());
@@ -243,7 +245,7 @@ int p385()
 }
 
 // Clause 2: the dried meat to the hermit.
-int p386()
+[[nodiscard]] int p386()
 {
     if (all_of({named(DRIED_MEAT), carried(DRIED_MEAT), near(HERMIT)}))
         CALL(p306());
@@ -251,7 +253,7 @@ int p386()
 }
 
 // Clause 3: the mash, which only the great bellweed wants.
-int p387()
+[[nodiscard]] int p387()
 {
     if (!named(CONTENT87))
         return 0;
@@ -265,7 +267,7 @@ int p387()
 }
 
 // The first carried vessel holding a drink (0: none).
-int drink_carried()
+[[nodiscard]] int drink_carried()
 {
     const int skin = value[CONTAINER136];
     if (all_of({carried(CONTAINER136), in_list(skin, {VESSEL_WATER, VESSEL_MEAD, 7, 8, 9})}))
@@ -276,7 +278,7 @@ int drink_carried()
     return 0;
 }
 
-int mead_carried()
+[[nodiscard]] int mead_carried()
 {
     for (int c : {CONTAINER136, CONTAINER119, CONTAINER123})
         if (all_of({carried(c), value[c] == VESSEL_MEAD}))
@@ -293,7 +295,7 @@ void give_vessel(int vessel)
 }
 
 // Clause 4: the general gift, to the creature with the highest refno here.
-int p388()
+[[nodiscard]] int p388()
 {
     if (named(DIR9)) // "give up"
         CALL(call_handler(QUIT));
@@ -361,7 +363,7 @@ int p388()
 }
 
 // GIVE: its clauses in order.
-int p384() { return run_clauses({p385, p386, p387, p388}); }
+[[nodiscard]] int p384() { return run_clauses({p385, p386, p387, p388}); }
 
 } // namespace
 

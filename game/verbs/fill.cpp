@@ -9,21 +9,21 @@
 namespace {
 
 // The filling pair: the vessel held out, then what went in.
-int filled(int vessel, int variant)
+[[nodiscard]] int filled(int vessel, int variant)
 {
     say(SAY_NAMING, VESSEL_HELD_OUT, vessel);
     return say_end_keep(VESSEL_FILLS, variant);
 }
 
 // A vessel that holds something already.
-int already_full(int vessel)
+[[nodiscard]] int already_full(int vessel)
 {
     say(SAY_NAMING, VESSEL_HELD_OUT, vessel);
     return say_end_naming(VESSEL_ALREADY_FULL, vessel);
 }
 
 // The first empty vessel carried, then the first lying here (0: none).
-int first_empty_vessel(int& was_carried)
+[[nodiscard]] int first_empty_vessel(int& was_carried)
 {
     constexpr int ORDER[] = {CONTAINER136, CONTAINER119, CONTAINER123};
     for (int c : ORDER)
@@ -40,7 +40,7 @@ int first_empty_vessel(int& was_carried)
 }
 
 // Clause 1: FILL alone takes the first empty vessel carried as its object.
-int p309()
+[[nodiscard]] int p309()
 {
     if (!one_word())
         return 0;
@@ -61,7 +61,7 @@ int p309()
 }
 
 // Clause 2: the harp.
-int p310()
+[[nodiscard]] int p310()
 {
     if (!all_of({named(HARP), near(HARP)}))
         return 0;
@@ -71,7 +71,7 @@ int p310()
 }
 
 // Clause 3: the goblet cracks in water or oil.
-int p311()
+[[nodiscard]] int p311()
 {
     if (!all_of({named(GOBLET), near(GOBLET)}))
         return 0;
@@ -86,7 +86,7 @@ int p311()
 }
 
 // Clause 4: the flask.
-int p312()
+[[nodiscard]] int p312()
 {
     if (!named(CONTAINER123))
         return 0;
@@ -113,7 +113,7 @@ int p312()
 }
 
 // Clause 5: the jug.
-int p313()
+[[nodiscard]] int p313()
 {
     if (!named(CONTAINER119))
         return 0;
@@ -136,7 +136,7 @@ int p313()
 
 // Clause 6: the waterskin, which takes water only, and is rinsed first when
 // mash has fouled it.
-int p314()
+[[nodiscard]] int p314()
 {
     if (!named(CONTAINER136))
         return 0;
@@ -165,7 +165,7 @@ int p314()
 
 // Clause 7: the drinking horn, dipped at a source or filled from a vessel
 // of water.
-int p315()
+[[nodiscard]] int p315()
 {
     if (!named(DRINKING_HORN))
         return 0;
@@ -209,7 +209,7 @@ int p315()
 }
 
 // Clause 8: anything else that is here.
-int p316()
+[[nodiscard]] int p316()
 {
     if (!all_of({two_words(), is_object(value[ARG2])}))
         return 0;
@@ -219,10 +219,10 @@ int p316()
 }
 
 // FILL: its clauses in order.
-int p308() { return run_clauses({p309, p310, p311, p312, p313, p314, p315, p316}); }
+[[nodiscard]] int p308() { return run_clauses({p309, p310, p311, p312, p313, p314, p315, p316}); }
 
 // Emptying, clause 1: a vessel or the like not in hand.
-int p262()
+[[nodiscard]] int p262()
 {
     if (!anyof(CONTAINER119, CONTAINER123, DRINKING_HORN, FIREPOT, CONTAINER136, SPORE_PACKET, -1))
         return 0;
@@ -232,7 +232,7 @@ int p262()
 }
 
 // Clause 2: the drinking horn.
-int p263()
+[[nodiscard]] int p263()
 {
     if (!named(DRINKING_HORN))
         return 0;
@@ -243,7 +243,7 @@ int p263()
     return say_end_naming(CONTAINER_ALREADY_EMPTY, DRINKING_HORN);
 }
 
-int pour_out(int vessel)
+[[nodiscard]] int pour_out(int vessel)
 {
     let_ref(CONTAINER, vessel);
     CALL(p268());
@@ -251,7 +251,7 @@ int pour_out(int vessel)
 }
 
 // Clause 3: the jug.
-int p264()
+[[nodiscard]] int p264()
 {
     if (!named(CONTAINER119))
         return 0;
@@ -259,7 +259,7 @@ int p264()
 }
 
 // Clause 4: the waterskin.
-int p265()
+[[nodiscard]] int p265()
 {
     if (!named(CONTAINER136))
         return 0;
@@ -267,7 +267,7 @@ int p265()
 }
 
 // Clause 5: the flask, which must be opened first.
-int p266()
+[[nodiscard]] int p266()
 {
     if (!named(CONTAINER123))
         return 0;
@@ -280,7 +280,7 @@ int p266()
 
 // Clause 6: the spore packet is opened, the firepot refused, anything else
 // cannot be emptied.
-int p267()
+[[nodiscard]] int p267()
 {
     if (named(SPORE_PACKET)) {
         CALL(call_handler(OPEN));
@@ -294,7 +294,7 @@ int p267()
 }
 
 // The emptying word: its clauses in order.
-int p261() { return run_clauses({p262, p263, p264, p265, p266, p267}); }
+[[nodiscard]] int p261() { return run_clauses({p262, p263, p264, p265, p266, p267}); }
 
 } // namespace
 

@@ -57,50 +57,52 @@ static_assert(std::size(FIXED_REPLIES) == 31);
     return 0;
 }
 
-int p942() { return fixed_reply(HASKADUN); }
-int p683() { return fixed_reply(MURROWEN); }
-int p787() { return fixed_reply(DIARY); }
-int p525() { return fixed_reply(NOTES); }
-int p930() { return fixed_reply(CREDITS); }
-int p355() { return fixed_reply(GROW); }
-int p472() { return fixed_reply(ENTER); }
-int p654() { return fixed_reply(OUT); }
-int p507() { return fixed_reply(FALL_WORD); }
-int p216() { return fixed_reply(PRAY); }
-int p273() { return fixed_reply(ASK); }
-int p406() { return fixed_reply(HISTORY); }
-int p409() { return fixed_reply(TIME); }
-int p764() { return fixed_reply(ZAMROK); }
-int p541() { return fixed_reply(LISTEN); }
-int p779() { return fixed_reply(KNOCK); }
-int p748() { return fixed_reply(DANCE); }
-int p821() { return fixed_reply(LAUGH); }
-int p757() { return fixed_reply(SCREAM); }
-int p944() { return fixed_reply(YES); }
-int p613() { return fixed_reply(NO); }
-int p828() { return fixed_reply(THANK); }
-int p354() { return fixed_reply(SORRY); }
-int p34() { return fixed_reply(HUM); }
-int p834() { return fixed_reply(DREAM); }
-int p156() { return fixed_reply(YAWN); }
-int p635() { return fixed_reply(CRY); }
-int p161() { return fixed_reply(SCRATCH); }
-int p849() { return fixed_reply(COMPLAIN); }
-int p293() { return fixed_reply(SHRUG); }
-int p471() { return fixed_reply(ME); }
+// The words of the table above, one handler each: the word's fixed reply.
+[[nodiscard]] int p942() { return fixed_reply(HASKADUN); }
+[[nodiscard]] int p683() { return fixed_reply(MURROWEN); }
+[[nodiscard]] int p787() { return fixed_reply(DIARY); }
+[[nodiscard]] int p525() { return fixed_reply(NOTES); }
+[[nodiscard]] int p930() { return fixed_reply(CREDITS); }
+[[nodiscard]] int p355() { return fixed_reply(GROW); }
+[[nodiscard]] int p472() { return fixed_reply(ENTER); }
+[[nodiscard]] int p654() { return fixed_reply(OUT); }
+[[nodiscard]] int p507() { return fixed_reply(FALL_WORD); }
+[[nodiscard]] int p216() { return fixed_reply(PRAY); }
+[[nodiscard]] int p273() { return fixed_reply(ASK); }
+[[nodiscard]] int p406() { return fixed_reply(HISTORY); }
+[[nodiscard]] int p409() { return fixed_reply(TIME); }
+[[nodiscard]] int p764() { return fixed_reply(ZAMROK); }
+[[nodiscard]] int p541() { return fixed_reply(LISTEN); }
+[[nodiscard]] int p779() { return fixed_reply(KNOCK); }
+[[nodiscard]] int p748() { return fixed_reply(DANCE); }
+[[nodiscard]] int p821() { return fixed_reply(LAUGH); }
+[[nodiscard]] int p757() { return fixed_reply(SCREAM); }
+[[nodiscard]] int p944() { return fixed_reply(YES); }
+[[nodiscard]] int p613() { return fixed_reply(NO); }
+[[nodiscard]] int p828() { return fixed_reply(THANK); }
+[[nodiscard]] int p354() { return fixed_reply(SORRY); }
+[[nodiscard]] int p34() { return fixed_reply(HUM); }
+[[nodiscard]] int p834() { return fixed_reply(DREAM); }
+[[nodiscard]] int p156() { return fixed_reply(YAWN); }
+[[nodiscard]] int p635() { return fixed_reply(CRY); }
+[[nodiscard]] int p161() { return fixed_reply(SCRATCH); }
+[[nodiscard]] int p849() { return fixed_reply(COMPLAIN); }
+[[nodiscard]] int p293() { return fixed_reply(SHRUG); }
+[[nodiscard]] int p471() { return fixed_reply(ME); }
 
 // The handlers that choose their reply, and the few that may leave the
 // command to the dispatch's later steps.
 
 // Waking: the crystal sphere can be looked into.
-int p153()
+[[nodiscard]] int p153()
 {
     if (anyof(SPHERE, -1))
         CALL(call_handler(LOOK));
     return say_end(ALREADY_AWAKE);
 }
 
-int p164()
+// VERSION: the version text, or the version alone.
+[[nodiscard]] int p164()
 {
     if (all_of({two_words(), !anyof(OUT, -1)}))
         return say_end(JUST_VERSION);
@@ -110,7 +112,8 @@ int p164()
 // The creatures that will not be patted.
 constexpr int UNPATTABLE[] = {BAND, THIEF, TOAD, SLOTH, HAG, WOLF, WARDEN, SALAMANDER, HERMIT, NEWT, SHADE};
 
-int p673()
+// PAT: the creatures that will not be patted; the rest goes on.
+[[nodiscard]] int p673()
 {
     int named = 0;
     for (int c : UNPATTABLE)
@@ -120,14 +123,16 @@ int p673()
     return 0;
 }
 
-int p592()
+// SEARCH with an object finds nothing; a lone SEARCH goes on.
+[[nodiscard]] int p592()
 {
     if (two_words())
         return say_end(CANT_DO_THAT);
     return 0;
 }
 
-int p484()
+// INSTRUCTIONS: how to play.
+[[nodiscard]] int p484()
 {
     CALL(p221());
     return 0;
@@ -138,7 +143,9 @@ int p484()
 constexpr int SMELLED_SCENERY[] = {MIST, THRONE, GRASS, HAZE, OVERCAST, TRACK, HEATH, GORSE, BRACKEN, STAR, SPARKLE};
 constexpr int SMELLED_THINGS[] = {PLINTH, NOTICE_BOARD, DRAWBRIDGE};
 
-int p215()
+// SMELL: the ordinary smell of the turf, the scenery and things at hand;
+// the rest goes on.
+[[nodiscard]] int p215()
 {
     if (any_of({one_word(), anyof(TURF, FLOOR, -1)}))
         return say_end(SMELLS_ORDINARY);
@@ -159,7 +166,8 @@ int p215()
 // 631, 632, 635..638.
 constexpr Span DEEP_WATER[] = {{439, 442}, {547, 554}, {635, 638}, {298, 299}, {631, 632}};
 
-int p822()
+// SWIM: deep water, a water source, or none here.
+[[nodiscard]] int p822()
 {
     if (here_within_any(DEEP_WATER))
         return say_end_keep(NO_SWIMMING, 0);
@@ -169,23 +177,26 @@ int p822()
 }
 
 // A third answer with no question: one of its variants, drawn each time.
-int p551() { return say_end_keep(NEITHER_YES_NOR_NO, irand(3)); }
+[[nodiscard]] int p551() { return say_end_keep(NEITHER_YES_NOR_NO, irand(3)); }
 
-int p833()
+// SNEEZE: its two texts.
+[[nodiscard]] int p833()
 {
     say(SAY_KEEP_QUALIFIER, SNEEZE_TEXT, 0);
     say(SAY_KEEP_QUALIFIER, SNEEZE_TEXT, 1);
     return end_turn();
 }
 
-int p292()
+// PINCH: in the dream, or awake.
+[[nodiscard]] int p292()
 {
     if (here() == PROLOGUE_PLACE)
         return say_end(PINCH_IN_DREAM);
     return say_end(PINCH_REPLY);
 }
 
-int p213()
+// HIDE: nowhere to hide, or not there.
+[[nodiscard]] int p213()
 {
     if (any_of({one_word(), anyof(HOME, -1)}))
         return say_end_keep(NOWHERE_TO_HIDE, 0);
@@ -195,7 +206,8 @@ int p213()
 // The road's own stretch: 519..544.
 constexpr Span ON_THE_ROAD[] = {{519, 544}};
 
-int p332()
+// ROAD: already on it, not far, or no road near.
+[[nodiscard]] int p332()
 {
     if (here_within_any(ON_THE_ROAD))
         return say_end(ALREADY_THERE);
@@ -207,14 +219,16 @@ int p332()
 // The gallery itself: 631, 632.
 constexpr Span THE_GALLERY[] = {{631, 632}};
 
-int p160()
+// GALLERY: in it, or none here.
+[[nodiscard]] int p160()
 {
     if (here_within_any(THE_GALLERY))
         return say_end(IN_THE_GALLERY);
     return say_end(NO_GALLERY_HERE);
 }
 
-int p58()
+// BOG: beside the road; elsewhere the catch-all.
+[[nodiscard]] int p58()
 {
     if (here_within_any(ON_THE_ROAD))
         return say_end(BOG_BESIDE_ROAD);
@@ -228,7 +242,8 @@ int p58()
 constexpr Span DARK_PLACES[] = {{209, 211}, {RAFT, RAFT}, {224, 225}, {289, 289}, {296, 296},
                                       {298, 298}, {303, 304}, {514, 515}, {517, 517}};
 
-int p603()
+// DARK: in the dream, or a place dark by nature; the rest goes on.
+[[nodiscard]] int p603()
 {
     if (here() == PROLOGUE_PLACE)
         return say_end(DARK_IN_DREAM);
@@ -237,13 +252,15 @@ int p603()
     return 0;
 }
 
-int p682()
+// PLEASE: the rest of the line is dropped.
+[[nodiscard]] int p682()
 {
     flush_command();
     return say_end(PART_OF_SCENERY);
 }
 
-int p684()
+// HELLO: before play nobody hears it.
+[[nodiscard]] int p684()
 {
     if (value[PHASE] <= PH_OPENING)
         return say_end(PART_OF_SCENERY);

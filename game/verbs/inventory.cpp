@@ -4,7 +4,9 @@
 
 namespace {
 
-int p485()
+// INVENTORY: every carried object's inventory text, or empty-handed; one
+// object alone becomes IT.
+[[nodiscard]] int p485()
 {
     if (two_words())
         return say_end(MAKES_NO_SENSE);

@@ -13,7 +13,7 @@ constexpr int REFILL_USED = 3;
 
 
 // The switch word: the refill, or the lamp turned the other way.
-int p825()
+[[nodiscard]] int p825()
 {
     if (named(LAMP_REFILL)) {
         rewrite_word(SWITCH, REFILL);
@@ -38,7 +38,7 @@ int p825()
 
 // The on and off words: a wearable thing is put on or taken off; anything
 // else that is not a light is refused; the lamp is switched.
-int on_off(int word, int wear_word, int lamp_word)
+[[nodiscard]] int on_off(int word, int wear_word, int lamp_word)
 {
     if (two_words()) {
         if (any_of({wearable(value[ARG1]), wearable(value[ARG2])})) {
@@ -52,11 +52,12 @@ int on_off(int word, int wear_word, int lamp_word)
     return end_turn();
 }
 
-int p636() { return on_off(ON, WEAR, LAMP_ON); }
-int p631() { return on_off(OFF, REMOVE, LAMP_OFF); }
+// ON and OFF: wear or remove a wearable thing, else switch the lamp.
+[[nodiscard]] int p636() { return on_off(ON, WEAR, LAMP_ON); }
+[[nodiscard]] int p631() { return on_off(OFF, REMOVE, LAMP_OFF); }
 
 // LAMP_ON.
-int p531()
+[[nodiscard]] int p531()
 {
     if (named(OFF))
         CALL(call_handler(LAMP_OFF));
@@ -93,7 +94,7 @@ int p531()
 }
 
 // LAMP_OFF.
-int p294()
+[[nodiscard]] int p294()
 {
     if (named(UNDO))
         CALL(call_handler(UNDO));
@@ -124,7 +125,7 @@ int p294()
 
 // The refill word: the spare power sets the lamp's power, however much was
 // left.
-int p708()
+[[nodiscard]] int p708()
 {
     if (!named(LAMP_REFILL))
         return 0;
@@ -137,7 +138,7 @@ int p708()
 }
 
 // The burning word: the lamp is lit; the glow-pearl burns by itself.
-int p78()
+[[nodiscard]] int p78()
 {
     if (!anyof(LAMP, GLOW_PEARL, -1))
         return say_end(NOTHING_TO_BURN);
@@ -154,7 +155,8 @@ int p78()
 
 } // namespace
 
-int lamp_lights_up()
+// Light where it was dark: the darkling flees and the place is seen.
+[[nodiscard]] int lamp_lights_up()
 {
     bitmod(FLAG_SET, STATUS, LIGHT);
     if (near(DARKLING))

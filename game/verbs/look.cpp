@@ -6,7 +6,7 @@
 #include "procs.h"
 
 // The skystone, looked at or read: its runes.
-int p703()
+[[nodiscard]] int p703()
 {
     if (!near(TELEPORTER))
         return 0;
@@ -63,7 +63,7 @@ constexpr Span TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOOR, GRE
 }
 
 // The first clause: a lone LOOK, and the scenery words, row by row.
-int p275()
+[[nodiscard]] int p275()
 {
     if (one_word()) {
         CALL(p188(num(1)));
@@ -208,7 +208,8 @@ int p275()
 
 namespace {
 
-int p276()
+// Clause: the gilded book shows its detail; the first look opens it.
+[[nodiscard]] int p276()
 {
     if (!anyof(GILDED_BOOK, -1))
         return 0;
@@ -222,7 +223,8 @@ int p276()
     return end_turn();
 }
 
-int p277()
+// Clause: rock oil in a carried container or here.
+[[nodiscard]] int p277()
 {
     if (!anyof(LIQUID121, -1))
         return 0;
@@ -233,7 +235,8 @@ int p277()
     return 0;
 }
 
-int p278()
+// Clause: the bellweed, when it or its cap is in view.
+[[nodiscard]] int p278()
 {
     if (!anyof(BELLWEED, -1))
         return 0;
@@ -245,7 +248,8 @@ int p278()
 // The great bellweed is seen from the shore beside its shaft too.
 constexpr Span GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 
-int p279()
+// Clause: the great bellweed, where it can be seen.
+[[nodiscard]] int p279()
 {
     if (!anyof(GREAT_BELLWEED, -1))
         return 0;
@@ -255,7 +259,8 @@ int p279()
     return 0;
 }
 
-int p280()
+// Clause: water in the bottle or at a source.
+[[nodiscard]] int p280()
 {
     if (!anyof(LIQUID120, -1))
         return 0;
@@ -272,7 +277,8 @@ constexpr Span NEEDLE_NEAR[] = {{612, 613}, {DRIFT_BORDER_10, DRIFT_BORDER_10}};
 constexpr Span NEEDLE_FAR[] = {{609, 611}, {614, 617}};
 constexpr Span NEEDLE_HIDDEN[] = {{587, 593}};
 
-int p281()
+// Clause: the Needle Rock, near, far or hidden.
+[[nodiscard]] int p281()
 {
     if (!anyof(NEEDLE_ROCK, -1))
         return 0;
@@ -285,7 +291,8 @@ int p281()
     return 0;
 }
 
-int p282()
+// Clause: the mead in the skin.
+[[nodiscard]] int p282()
 {
     if (!anyof(LIQUID122, -1))
         return 0;
@@ -302,7 +309,9 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
                                         {561, 561}, {TRANSIT_PLACE, TRANSIT_PLACE},
                                         {BLACK_MERE_7, MERE_SHORE_4}, {HENGE, 555}, {557, 558}};
 
-int p283()
+// Clause: looking in, out, at a place or a far object, and the few words
+// that have a look of their own.
+[[nodiscard]] int p283()
 {
     if (anyof(ENTER, -1))
         return say_end_keep(WHICH_WAY_IN, 1);
@@ -338,7 +347,7 @@ int p283()
 }
 
 // The pointer: described in full once, then briefly.
-int p284()
+[[nodiscard]] int p284()
 {
     if (!anyof(POINTER, -1))
         return 0;
@@ -348,7 +357,8 @@ int p284()
     return 0;
 }
 
-int p285()
+// Clause: the flask while it is stoppered.
+[[nodiscard]] int p285()
 {
     if (!anyof(CONTAINER123, -1))
         return 0;
@@ -357,7 +367,8 @@ int p285()
     return 0;
 }
 
-int p286()
+// Clause: the gaping mussel carried in the final stage: fetched.
+[[nodiscard]] int p286()
 {
     if (!anyof(GAPING_MUSSEL, -1))
         return 0;
@@ -375,7 +386,9 @@ constexpr Span MERE_SHORE[] = {{ROUNDSHORE, MERE_SHORE_4}};
 constexpr Span FROSTED_WALLS[] = {{WEATHER_CAVE, WEATHER_CAVE}, {618, 618}, {STRAND, DRIFT_BORDER_10}};
 constexpr Span SANDY_DRIFT[] = {{587, 589}, {591, 619}};
 
-int p287()
+// Clause: walls and sand of the mere caves, the shore, the frosted walls
+// and the drift.
+[[nodiscard]] int p287()
 {
     if (!anyof(WALLS, SAND, -1))
         return 0;
@@ -392,7 +405,8 @@ int p287()
 
 constexpr Span DRIFT_GATE[] = {{604, DRIFT}};
 
-int p288()
+// Clause: frost on the frosted walls; none in the sand.
+[[nodiscard]] int p288()
 {
     if (!anyof(FROST, -1))
         return 0;
@@ -409,7 +423,8 @@ constexpr Span GRASSY[] = {{START_PLACE, 199}, {CROSSING, GATESTONE}, {518, LOST
                                  {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 constexpr Span WEEDY_SHORE[] = {{MERE_SHORE_2, MERE_SHORE_4}};
 
-int p289()
+// Clause: grass where it grows, at the weedy shore, at the bellweed shaft.
+[[nodiscard]] int p289()
 {
     if (!anyof(GRASS, -1))
         return 0;
@@ -428,7 +443,7 @@ constexpr Span NO_WALLS[] = {{START_PLACE, START_PLACE}, {MOORS_EDGE_7, MOORS_ED
                                    {MOOR_GATE, MOOR_GATE}, {481, 487}};
 
 // The general examination of whatever is named.
-int p290()
+[[nodiscard]] int p290()
 {
     if (anyof(WYVERN_EGG, -1))
         set(TO_TEXT, EGG_NOT_FOR_EATING, FROM_CONSTANT, 1);
@@ -493,7 +508,7 @@ int p290()
 }
 
 // LOOK's clauses in their order.
-int p274()
+[[nodiscard]] int p274()
 {
     return run_clauses({p275, p276, p277, p278, p279, p280, p281, p282, p283, p284, p285, p286,
                         p287, p288, p289, p290});

@@ -6,7 +6,7 @@
 
 namespace {
 
-int death(int text)
+[[nodiscard]] int death(int text)
 {
     say(0, text, 0);
     CALL(p154());
@@ -23,7 +23,7 @@ constexpr int SLUICE_WORD_SHOWN = 9;
 
 // The runed door's words: the one drawn for this game opens it; any other,
 // spoken first, wakes the stalker.
-int p663()
+[[nodiscard]] int p663()
 {
     const int spoken = two_words() ? value[ARG2] : value[ARG1];
     if (near(RUNED_DOOR)) {
@@ -40,7 +40,7 @@ int p663()
                 value[STALKER] = 1;
                 bitmod(FLAG_SET, EVENT_FLAGS, STALKER_ROUSED);
                 bitmod(FLAG_SET, EVENT_FLAGS, DOOR_MISSPOKEN);
-                value[GREAT_GATE] = 0;
+                value[GREAT_GATE] = GREAT_GATE_SHUT;
                 return say_end(RUNED_DOOR_SEALS);
             }
         }
@@ -50,13 +50,14 @@ int p663()
     return say_end(NOTHING_HAPPENS);
 }
 
-int p785() { return p663(); }
-int p519() { return p663(); }
-int p518() { return p663(); }
-int p63() { return p663(); }
+// The other door words: each is the runed door's word, p663.
+[[nodiscard]] int p785() { return p663(); }
+[[nodiscard]] int p519() { return p663(); }
+[[nodiscard]] int p518() { return p663(); }
+[[nodiscard]] int p63() { return p663(); }
 
 // The blade's word: the old sword becomes the warding ring.
-int p946()
+[[nodiscard]] int p946()
 {
     if (all_of({near(SWORD), value[SWORD] > 0})) {
         say(SAY_KEEP_QUALIFIER, SWORD_BECOMES_RING, carried(SWORD) ? 0 : 1);
@@ -71,11 +72,12 @@ int p946()
     return end_turn();
 }
 
-int p847() { return say_end(NOTHING_HAPPENS); }
+// ULMATHRA: nothing happens.
+[[nodiscard]] int p847() { return say_end(NOTHING_HAPPENS); }
 
 // The arming word: the lamp near, it arms the burning word for the next
 // command; said again, it disarms it.
-int p624()
+[[nodiscard]] int p624()
 {
     if (any_of({bitest(EVENT_FLAGS, LAMP_ARMED), value[PHASE] > PH_CLOSING, !near(LAMP)})) {
         bitmod(FLAG_CLEAR, EVENT_FLAGS, LAMP_ARMED);
@@ -88,7 +90,7 @@ int p624()
 
 // The burning word, armed: the lamp flares. Held, it burns the player; left
 // with power to spare, it bursts; else it is filled with fire.
-int p739()
+[[nodiscard]] int p739()
 {
     if (!bitest(EVENT_FLAGS, LAMP_ARMED)) {
         say(SAY_VARIABLE, NO_EFFECT_TEXT, 0);
@@ -121,14 +123,14 @@ int p739()
 // holding rooms, the mere's shore and the ring of stones.
 constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, MERE_SHORE_4}, {HENGE, RING_OF_STONES_8}};
 
-int water_about()
+[[nodiscard]] int water_about()
 {
     return any_of({value[CONTAINER] != 0, bitest(evar(HERE), LIQUID_SOURCE), here_within_any(WET_PLACES)});
 }
 
 // The whisperer's word: near water it calls up the deep; else it breaks
 // blades, and turns the band.
-int p669()
+[[nodiscard]] int p669()
 {
     bitmod(FLAG_SET, WHISPERER, EVENT_MARK2);
     if (any_of({bitest(evar(HERE), CALM), value[PHASE] > PH_CLOSING, !bitest(STATUS, LIGHT)}))
@@ -169,7 +171,7 @@ int p669()
 }
 
 // The arch's word.
-int p591()
+[[nodiscard]] int p591()
 {
     if (all_of({near(RUNE_ARCH), value[RUNE_ARCH] == 0})) {
         value[RUNE_ARCH] = 1;
@@ -182,7 +184,7 @@ int p591()
 
 // A word of the sequence: the dispatch has lowered the step by one, so each
 // word accepts one less than its predecessor stored.
-int sequence_word(int accepted, int stores)
+[[nodiscard]] int sequence_word(int accepted, int stores)
 {
     if (value[PHASE] > PH_CLOSING)
         return say_end(NOTHING_HAPPENS);
@@ -196,22 +198,25 @@ int sequence_word(int accepted, int stores)
     return end_turn();
 }
 
-int p300() { return sequence_word(value[SEQUENCE_STEP] <= 0, 1); }
-int p307() { return sequence_word(value[SEQUENCE_STEP] == 0, 2); }
-int p328() { return sequence_word(value[SEQUENCE_STEP] == 1, 3); }
+// The words of the sequence, in order: each accepts the step its
+// predecessor stored.
+[[nodiscard]] int p300() { return sequence_word(value[SEQUENCE_STEP] <= 0, 1); }
+[[nodiscard]] int p307() { return sequence_word(value[SEQUENCE_STEP] == 0, 2); }
+[[nodiscard]] int p328() { return sequence_word(value[SEQUENCE_STEP] == 1, 3); }
 
-int p356()
+// NETHRA: the sequence is broken.
+[[nodiscard]] int p356()
 {
     let(SEQUENCE_STEP, -1);
     return say_end(SEQUENCE_BROKEN);
 }
 
 // Where the moonstone lies at home.
-constexpr int MOONSTONE_HOME[] = {281};
+constexpr int MOONSTONE_HOME[] = {MOON_CAVE};
 
 // The last word of the sequence: the moonstone goes home, the hag is
 // released, a placated wyvern is called away.
-int p330()
+[[nodiscard]] int p330()
 {
     const int home = MOONSTONE_HOME[0];
     if (value[PHASE] > PH_CLOSING)

@@ -15,7 +15,7 @@ constexpr Span RESCUE_MAZES[] = {{227, 252}, {362, 373}, {390, 426}};
 constexpr int DANGERS[] = {BAND, SLOTH, HAG, WOLF, CAUSEWAY, WARDEN, SPINNER, RUNED_DOOR, RUNESTONE};
 
 // The score, which costs no turn: the next command's is taken back.
-int p747()
+[[nodiscard]] int p747()
 {
     CALL(p378());
     say(SAY_NAMING, SCORE_IS, SCORE);
@@ -29,7 +29,9 @@ int p747()
     return end_turn();
 }
 
-int p399()
+// HINT: the rescue from the Grey Hollow and the mazes, the hint offer, the
+// readiness question, or no hint now.
+[[nodiscard]] int p399()
 {
     if (here() == LOST_HUB) {
         say(SAY_KEEP_QUALIFIER, RESCUE_COSTS, 10);
@@ -72,7 +74,9 @@ int p399()
     return end_turn();
 }
 
-int p893()
+// HELP: hints, the word list, useful words, the end; a lone HELP asks
+// Q_HELP; help with anything else goes on.
+[[nodiscard]] int p893()
 {
     if (anyof(COMMANDS, -1))
         return say_end(HELP_HINTS);
@@ -93,21 +97,25 @@ int p893()
     return 0;
 }
 
-int p886() { return say_end(HELP_HINTS); }
+// COMMANDS: the help hints.
+[[nodiscard]] int p886() { return say_end(HELP_HINTS); }
 
-int p627()
+// WORDS: the word list.
+[[nodiscard]] int p627()
 {
     CALL(p776());
     return 0;
 }
 
-int p481()
+// INFO: the info pages.
+[[nodiscard]] int p481()
 {
     CALL(p510(ref(INFO_PAGE_1), ref(INFO_PAGE_4)));
     return 0;
 }
 
-int p939()
+// BUY: the paid offer (Q_PAID_OFFER), not in the dream.
+[[nodiscard]] int p939()
 {
     if (here() == PROLOGUE_PLACE)
         return say_end(NOT_IN_A_DREAM);
@@ -115,7 +123,8 @@ int p939()
     return say_end(PAID_OFFER);
 }
 
-int p249()
+// DWARVISH: the dwarvish shift on.
+[[nodiscard]] int p249()
 {
     if (value[DWARVISH] == 0) {
         // Said while the shift is still off, so that it can be read.
@@ -126,7 +135,8 @@ int p249()
     return say_end_keep(DWARVISH_ALREADY, 1);
 }
 
-int p270()
+// COMMON: the dwarvish shift off.
+[[nodiscard]] int p270()
 {
     if (value[DWARVISH] == 0)
         return say_end_keep(DWARVISH_ALREADY, 0);

@@ -9,10 +9,10 @@
 
 namespace {
 
-int here_has(int flag) { return bitest(value[HERE], flag); }
+[[nodiscard]] int here_has(int flag) { return bitest(value[HERE], flag); }
 
 // GO: hands a way word on to its own handler, or answers.
-int p391()
+[[nodiscard]] int p391()
 {
     if (one_word())
         return say_end_naming(GO_WHERE, ARG1);
@@ -39,7 +39,7 @@ int p391()
 // The reply of a compass word that the place did not take, naming the
 // direction. In the dark every such step is a risk, and the draw is made
 // wherever the fall is ruled out, so that a replay draws alike.
-int p614()
+[[nodiscard]] int p614()
 {
     const int with_go = anyof(GO, -1);
     if (all_of({two_words(), !with_go})) {
@@ -74,28 +74,29 @@ int p614()
 }
 
 // The compass words DIR1..DIR8.
-int p617() { return p614(); }
-int p622() { return p614(); }
-int p251() { return p614(); }
-int p793() { return p614(); }
-int p788() { return p614(); }
-int p794() { return p614(); }
-int p919() { return p614(); }
-int p623() { return p614(); }
+[[nodiscard]] int p617() { return p614(); }
+[[nodiscard]] int p622() { return p614(); }
+[[nodiscard]] int p251() { return p614(); }
+[[nodiscard]] int p793() { return p614(); }
+[[nodiscard]] int p788() { return p614(); }
+[[nodiscard]] int p794() { return p614(); }
+[[nodiscard]] int p919() { return p614(); }
+[[nodiscard]] int p623() { return p614(); }
 
 // Up and down where the place has no such way: named whatever the light.
-int no_way_up_or_down(int word)
+[[nodiscard]] int no_way_up_or_down(int word)
 {
     if (any_of({one_word(), anyof(GO, CLIMB, -1)}))
         return say_end_keep(NO_WAY_THAT_WAY, word);
     return say_end(PART_OF_SCENERY);
 }
 
-int p877() { return no_way_up_or_down(DIR9); }
-int p225() { return no_way_up_or_down(DIR10); }
+// UP and DOWN where the place has no such way.
+[[nodiscard]] int p877() { return no_way_up_or_down(DIR9); }
+[[nodiscard]] int p225() { return no_way_up_or_down(DIR10); }
 
 // BACK: to the place before, unless either end forbids it.
-int p38()
+[[nodiscard]] int p38()
 {
     if (any_of({here_has(NO_BACK), bitest(value[THERE], NO_BACK), value[THERE] == 0}))
         return say_end_keep(NO_WAY_BACK, 0);
@@ -104,16 +105,17 @@ int p38()
 }
 
 // WAY: where the way into the mountain lies, on the moor before it.
-int on_the_moor()
+[[nodiscard]] int on_the_moor()
 {
     const int h = value[HERE];
     return any_of({h == START_PLACE, h == DEPOSIT_PLACE, h == CROSSING, h == CLIFF_FOOT});
 }
 
-int p108() { return say_end(on_the_moor() ? WAY_INTO_MOUNTAIN : WAY_IS_YOURS_TO_FIND); }
+// WAY: where the way lies.
+[[nodiscard]] int p108() { return say_end(on_the_moor() ? WAY_INTO_MOUNTAIN : WAY_IS_YOURS_TO_FIND); }
 
 // FIND, clause 1: FIND WAY.
-int p318()
+[[nodiscard]] int p318()
 {
     if (!anyof(WAY, -1))
         return 0;
@@ -123,7 +125,7 @@ int p318()
 }
 
 // FIND, clause 2: finding a thing or a place.
-int p319()
+[[nodiscard]] int p319()
 {
     if (one_word())
         return 0;
@@ -145,7 +147,7 @@ int p319()
 }
 
 // FIND: its clauses in order.
-int p317() { return run_clauses({p318, p319}); }
+[[nodiscard]] int p317() { return run_clauses({p318, p319}); }
 
 } // namespace
 

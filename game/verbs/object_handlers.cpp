@@ -8,7 +8,7 @@ namespace {
 
 // Rock oil on another thing. The other thing is the second word, or the
 // first when the oil was named second.
-int p633()
+[[nodiscard]] int p633()
 {
     CALL(p320(num(0)));
     if (all_of({value[CONTAINER] == 0, here() != OIL_SEEP})) {
@@ -62,7 +62,7 @@ int p633()
 }
 
 // Water with the honeycomb: the honeycomb will not be washed.
-int p901()
+[[nodiscard]] int p901()
 {
     if (!anyof(HONEYCOMB, -1))
         return 0;
@@ -73,7 +73,7 @@ int p901()
 
 // The bellweed: thrown at with the net, watered with the honeycomb's
 // water, or nothing.
-int p677()
+[[nodiscard]] int p677()
 {
     if (anyof(NET, -1)) {
         CALL(call_handler(THROW));
@@ -89,10 +89,10 @@ int p677()
 }
 
 // The wisp.
-int p390() { return say_end_keep(WISP_OR_TELEPORT, 0); }
+[[nodiscard]] int p390() { return say_end_keep(WISP_OR_TELEPORT, 0); }
 
 // The trapdoor, where there is one to see.
-int p171()
+[[nodiscard]] int p171()
 {
     if (any_of({here() == SLAB_ROOM, here() == CHUTES_10, here() == BREWHOUSE_17}))
         return say_end(TRAPDOOR_STAYS_SHUT);
@@ -101,7 +101,7 @@ int p171()
 }
 
 // The spore packet: what it is for, by what is at hand.
-int p661()
+[[nodiscard]] int p661()
 {
     if (all_of({any_of({anyof(HONEYCOMB, -1), one_word()}), bitest(HONEYCOMB, EVENT_MARK)}))
         return say_end_keep(SPORE_MEAL_WHAT_FOR, 0);

@@ -10,7 +10,7 @@
 namespace {
 
 // Clause 1: the dry run, named.
-int p639()
+[[nodiscard]] int p639()
 {
     if (!anyof(DRY_RUN, -1))
         return 0;
@@ -27,7 +27,7 @@ int p639()
 }
 
 // The things OPEN has one answer for, in the order they are tried.
-int open_fixed()
+[[nodiscard]] int open_fixed()
 {
     if (anyof(CONTAINER119, -1))
         return say_end(JUG_HAS_NO_LID);
@@ -64,7 +64,7 @@ int open_fixed()
 // Clause 2: the name of the game, the egg, CLOSE typed after OPEN at the
 // gate, the one-word default, the cage's newt, and the things that do not
 // open.
-int p640()
+[[nodiscard]] int p640()
 {
     if (anyof(ZAMROK, -1))
         return say_end(NAME_OF_THE_GAME);
@@ -89,7 +89,7 @@ int p640()
 
 // Clause 3: the gate, the coffer, the runed door and the chest (also the
 // word BOX, which the chest's room turns into the chest).
-int p641()
+[[nodiscard]] int p641()
 {
     if (!anyof(GREAT_GATE, COFFER, RUNED_DOOR, CHEST, BOX, -1))
         return 0;
@@ -115,7 +115,7 @@ int p641()
 
 // Clause 4: the gate, with the keys in hand. Once the deposit is made, or
 // after a misused word of power, the lock no longer turns.
-int p642()
+[[nodiscard]] int p642()
 {
     if (!anyof(GREAT_GATE, -1))
         return 0;
@@ -130,13 +130,13 @@ int p642()
         }
         return end_turn();
     }
-    value[GREAT_GATE] = 1;
+    value[GREAT_GATE] = GREAT_GATE_OPEN;
     bitmod(FLAG_CLEAR, GATESTONE, HINTABLE);
     return say_end_keep(GATE_SWINGS, anyof(OPEN, -1) ? 2 : 1);
 }
 
 // Clause 5: the coffer, with the keys; the salamander sleeps on its lid.
-int p643()
+[[nodiscard]] int p643()
 {
     if (!anyof(COFFER, -1))
         return 0;
@@ -148,7 +148,7 @@ int p643()
 }
 
 // Clause 6: the door between the workshops.
-int p644()
+[[nodiscard]] int p644()
 {
     if (!named_near(DOOR))
         return 0;
@@ -158,7 +158,7 @@ int p644()
 }
 
 // Clause 7: the beacon answers only in the Delvers' own letters.
-int p645()
+[[nodiscard]] int p645()
 {
     if (!named_near(BEACON))
         return 0;
@@ -176,7 +176,7 @@ int p645()
 
 // Clause 8: the shutter of the Hoard Gate; each opening at the gate counts
 // towards the pendulum.
-int p646()
+[[nodiscard]] int p646()
 {
     if (!anyof(SHUTTER, -1))
         return 0;
@@ -199,7 +199,7 @@ int p646()
 }
 
 // Clause 9: the portcullis, which the lever room and the stores share.
-int p647()
+[[nodiscard]] int p647()
 {
     if (!named_near(PORTCULLIS))
         return 0;
@@ -214,7 +214,7 @@ int p647()
 }
 
 // Clause 10: the runed door, which no key opens.
-int p648()
+[[nodiscard]] int p648()
 {
     if (!named_near(RUNED_DOOR))
         return 0;
@@ -228,7 +228,7 @@ int p648()
 
 // Clause 11: the brass flask; unstopped in the dry run, it draws the
 // whisperer back.
-int p649()
+[[nodiscard]] int p649()
 {
     if (!named_near(CONTAINER123))
         return 0;
@@ -243,7 +243,7 @@ int p649()
 }
 
 // Clause 12: the inner shutter, from the halls or from the dome.
-int p650()
+[[nodiscard]] int p650()
 {
     if (!anyof(INNER_SHUTTER, -1))
         return 0;
@@ -259,7 +259,7 @@ int p650()
 }
 
 // OPEN: its clauses in order.
-int p638()
+[[nodiscard]] int p638()
 {
     return run_clauses({p639, p640, p641, p642, p643, p644, p645, p646, p647, p648, p649, p650});
 }

@@ -16,7 +16,7 @@ inline void openable_default()
 
 // The state of the entity in ARG2; -1 when ARG2 holds no entity (a parser
 // verdict such as -3), so that no state is read from outside the image.
-inline int arg2_state()
+[[nodiscard]] inline int arg2_state()
 {
     const int x = value[ARG2];
     if (!in_range(x, FIRST_OBJECT, LAST_WORD))
@@ -25,4 +25,4 @@ inline int arg2_state()
 }
 
 // An object named by either word and at hand.
-inline int named_near(int object) { return all_of({anyof(object, -1), near(object)}); }
+[[nodiscard]] inline int named_near(int object) { return all_of({anyof(object, -1), near(object)}); }

@@ -8,7 +8,7 @@
 
 namespace {
 
-int carried_in(int vessel, int state) { return all_of({carried(vessel), value[vessel] == state}); }
+[[nodiscard]] int carried_in(int vessel, int state) { return all_of({carried(vessel), value[vessel] == state}); }
 
 // The words that mean the water of a source only where there is one.
 struct SourceWord {
@@ -46,7 +46,7 @@ constexpr SourceTaste SOURCE_TASTES[] = {
     {{RING_OF_STONES_8, RING_OF_STONES_8}, 4}, {{566, STONEFOLD_14}, 4}, // the Stonefold's stream
 };
 
-int source_taste()
+[[nodiscard]] int source_taste()
 {
     for (const SourceTaste& t : SOURCE_TASTES)
         if (here_within(t.places))
@@ -59,7 +59,7 @@ constexpr Span HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {499, 499}}; // the
 
 // DRINK. Where a source word means no water here it returns untouched, and
 // the place's own rules or the fallbacks answer.
-int p227()
+[[nodiscard]] int p227()
 {
     // 1. TAKE DRINK is a plain drink.
     if (named(TAKE))
@@ -166,7 +166,7 @@ int p227()
 }
 
 // POUR.
-int p688()
+[[nodiscard]] int p688()
 {
     // 1. POUR alone pours the water carried, else the rock oil.
     if (one_word()) {
@@ -230,7 +230,7 @@ int p688()
 }
 
 // The sipping word: drinks what can be drunk, eats a taste of the rest.
-int p777()
+[[nodiscard]] int p777()
 {
     if (one_word()) {
         CALL(p39());
@@ -264,7 +264,7 @@ int p777()
 }
 
 // Tasting, clause 1: the waterskin and the mead in it.
-int p895()
+[[nodiscard]] int p895()
 {
     if (named(CONTAINER136)) {
         if (all_of({near(CONTAINER136), value[CONTAINER136] > VESSEL_EMPTY}))
@@ -281,7 +281,7 @@ int p895()
 }
 
 // Tasting, clause 2: home, the way out, or the fallback.
-int p896()
+[[nodiscard]] int p896()
 {
     if (anyof(HOME, DIR9, -1))
         return say_end(TASTE_OF_HOME);
@@ -290,10 +290,10 @@ int p896()
 }
 
 // Tasting: its clauses in order.
-int p894() { return run_clauses({p895, p896}); }
+[[nodiscard]] int p894() { return run_clauses({p895, p896}); }
 
 // The first vessel carried, in the swap word's order (0: none).
-int first_vessel_carried()
+[[nodiscard]] int first_vessel_carried()
 {
     for (int c : {CONTAINER119, CONTAINER136, CONTAINER123})
         if (carried(c))
@@ -303,7 +303,7 @@ int first_vessel_carried()
 
 // The swap word: the newt for the cage, the pouch for the idol, a vessel
 // dipped at a source.
-int p693()
+[[nodiscard]] int p693()
 {
     if (all_of({named(NEWT), near(CAGE)}))
         CALL(call_handler(TAKE));
@@ -320,7 +320,7 @@ int p693()
 }
 
 // Splashing: the honeycomb is thrown, the packet opened, a liquid poured.
-int p798()
+[[nodiscard]] int p798()
 {
     if (named(HONEYCOMB)) {
         CALL(call_handler(THROW));

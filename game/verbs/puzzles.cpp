@@ -5,7 +5,7 @@
 namespace {
 
 // STUDY: most things teach nothing by being stared at.
-int p866()
+[[nodiscard]] int p866()
 {
     if (anyof(DWARVISH_WORD, -1))
         value[STATUS] = 1;
@@ -35,7 +35,7 @@ int p866()
 // KICK (also run by ATTACK and HIT): the idol gives up its bead once the
 // lamp's refill has been found; the doors and the murklings answer; the rest
 // is broken as BREAK breaks it.
-int p511()
+[[nodiscard]] int p511()
 {
     if (all_of({near(IDOL), any_of({one_word(), anyof(IDOL, -1)})})) {
         if (all_of({bitest(LAMP_REFILL, SEEN), !bitest(AMBER_BEAD, SEEN)})) {
@@ -66,7 +66,7 @@ int p511()
 
 // RIDE: the skystone flies, the bat carries, and the hermit, ridden, ends
 // the game there and then.
-int p719()
+[[nodiscard]] int p719()
 {
     if (any_of({all_of({one_word(), ishere(TELEPORTER, 0, 1)}), anyof(TELEPORTER, -1)}))
         CALL(call_handler(FLY));
@@ -89,7 +89,7 @@ int p719()
 
 // POLISH: the goblet is broken glass now, and the tunnel word the horn; what
 // is left declines with those values in place.
-int p324()
+[[nodiscard]] int p324()
 {
     rewrite_value(GOBLET, BROKEN_GLASS);
     rewrite_value(TUNNEL, DRINKING_HORN);

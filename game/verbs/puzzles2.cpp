@@ -8,14 +8,14 @@
 
 namespace {
 
-int far_from_everything()
+[[nodiscard]] int far_from_everything()
 {
     const int h = here();
     return any_of({bitest(h, LIT), bitest(h, NO_BAND), bitest(h, CALM), in_range(h, HENGE, LIMBO)});
 }
 
 // WAIT: the darkling comes the sooner the nearer it is.
-int p408()
+[[nodiscard]] int p408()
 {
     if (words() > 1) {
         flush_command();
@@ -38,7 +38,7 @@ int p408()
 }
 
 // UNFOLD: the letter.
-int p271()
+[[nodiscard]] int p271()
 {
     if (near(LETTER)) {
         value[LETTER] = 1;
@@ -48,7 +48,7 @@ int p271()
 }
 
 // CALL: in the final stage, the rope called for brings the hermit.
-int p61()
+[[nodiscard]] int p61()
 {
     if (!all_of({value[PHASE] == PH_FINAL, bitest(ROPE, SEEN)}))
         return say_end(CALL_GOES_UNANSWERED);
@@ -78,7 +78,7 @@ constexpr Daubed DAUBED[] = {
 };
 
 // DAUB: the lever, or mash on one of the things it sticks to.
-int p879()
+[[nodiscard]] int p879()
 {
     if (anyof(LEVER, -1)) {
         if (!near(LEVER)) {
@@ -111,7 +111,7 @@ int p879()
 }
 
 // PLAN: the sphere shows the way ahead.
-int p753()
+[[nodiscard]] int p753()
 {
     if (all_of({two_words(), !anyof(SPHERE, -1)}))
         return say_end(CANT_DO_THAT_WITH_IT);
@@ -127,7 +127,7 @@ int p753()
 }
 
 // CAMP: asks before the player settles down for good.
-int p214()
+[[nodiscard]] int p214()
 {
     if (bitest(evar(HERE), CALM))
         return say_end(NO_NEED_TO_CAMP);
@@ -137,13 +137,13 @@ int p214()
     return say_end(ASK_QUITE_SURE);
 }
 
-int skystone_meant()
+[[nodiscard]] int skystone_meant()
 {
     return all_of({near(TELEPORTER), any_of({one_word(), anyof(TELEPORTER, -1)})});
 }
 
 // SIT: on the skystone, which settles under the player.
-int p730()
+[[nodiscard]] int p730()
 {
     if (!skystone_meant())
         return 0;
@@ -157,7 +157,7 @@ int p730()
 }
 
 // LAND: the skystone set down to fly from here, where it may.
-int p874()
+[[nodiscard]] int p874()
 {
     if (!skystone_meant())
         return 0;
@@ -190,7 +190,7 @@ int p874()
 }
 
 // CHALK: marks in the honeycomb maze, once the way through it has changed.
-int p124()
+[[nodiscard]] int p124()
 {
     const int h = here();
     const int in_maze = in_range(h, HONEYCOMB_CELL_2, HONEYCOMB_CELL_27);

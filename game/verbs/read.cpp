@@ -4,7 +4,9 @@
 
 namespace {
 
-int p701()
+// READ: the egg, the skystone, runes, the Old Wall's notices, the silk, the
+// runestone and the letter; the rest is LOOK's or the catch-all's.
+[[nodiscard]] int p701()
 {
     if (anyof(WYVERN_EGG, -1))
         CALL(call_handler(LOOK));

@@ -7,7 +7,7 @@
 #include "service.h"
 
 // The save itself: the name is ARG2's word as typed.
-int p744()
+[[nodiscard]] int p744()
 {
     value[QUESTION] = Q_NONE;
     // A restored game describes its place in full.
@@ -34,7 +34,7 @@ int p744()
 }
 
 // The answers to "go ahead with the save?" and "play on after it?".
-int p743()
+[[nodiscard]] int p743()
 {
     const int no = is_no(), yes = is_yes();
     if (value[QUESTION] == Q_SAVE) {
@@ -73,7 +73,7 @@ int p743()
 namespace {
 
 // Asks whether to keep the saved game just restored; p717 answers.
-int p716()
+[[nodiscard]] int p716()
 {
     if (value[LAMP] == 1)
         value[LAMP_POWER] += 1;
@@ -84,7 +84,7 @@ int p716()
 } // namespace
 
 // The answer to "restore it although it was saved moments ago?".
-int p250()
+[[nodiscard]] int p250()
 {
     value[QUESTION] = Q_NONE;
     if (is_yes()) {
@@ -105,7 +105,9 @@ int p250()
 
 namespace {
 
-int p715()
+// RESTORE: lists the saved games or restores the one named; a restore soon
+// after saving asks Q_RESTORE_EARLY; a name not found costs no turn.
+[[nodiscard]] int p715()
 {
     if (value[STATUS] <= 1) {
         // Lists the saved games; with exactly one, goes on to restore it.
@@ -151,7 +153,8 @@ int p715()
     return say_end(SAVE_DAMAGED);
 }
 
-int p742()
+// SAVE: asks Q_SAVE, after play has begun.
+[[nodiscard]] int p742()
 {
     if (value[PHASE] < PH_PLAY)
         return say_end_keep(NOT_BEFORE_PLAY, 0);
@@ -170,7 +173,7 @@ constexpr Span LOADING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE},
                                          {TURNING_GALLERY_1, TURNING_GALLERY_1}};
 
 // Word 727: with a name, restores that game; alone, loads what there is.
-int p712()
+[[nodiscard]] int p712()
 {
     if (two_words()) {
         CALL(call_handler(RESTORE));
@@ -192,7 +195,7 @@ int p712()
 }
 
 // Word 735: restores the game named after it, once play has begun.
-int p714()
+[[nodiscard]] int p714()
 {
     if (!two_words())
         return say_end_naming(RELOAD_WHAT, ARG1);

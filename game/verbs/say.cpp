@@ -6,9 +6,11 @@
 namespace {
 
 // The words that SAY hands to their own handlers.
-int is_spoken_word(int w) { return any_of({in_range(w, VOROLIN, YSSENDAR), w == ZAMROK, w == NETHRA}); }
+[[nodiscard]] int is_spoken_word(int w) { return any_of({in_range(w, VOROLIN, YSSENDAR), w == ZAMROK, w == NETHRA}); }
 
-int p745()
+// SAY: the shift words, sing and chant, creatures that ignore words, and a
+// spoken magic word's handler.
+[[nodiscard]] int p745()
 {
     if (anyof(DWARVISH_WORD, -1))
         CALL(call_handler(DWARVISH_WORD));
@@ -43,7 +45,8 @@ int p745()
     return end_turn();
 }
 
-int p608()
+// SHOUT: as SAY.
+[[nodiscard]] int p608()
 {
     CALL(call_handler(SAY));
     return 0;

@@ -6,7 +6,7 @@
 namespace {
 
 // Always brief.
-int p832()
+[[nodiscard]] int p832()
 {
     if (bitest(STATUS, BRIEF_ALWAYS))
         return say_end_keep(ALREADY_IN_MODE, 0);
@@ -17,7 +17,7 @@ int p832()
 }
 
 // Brief on places already visited.
-int p616()
+[[nodiscard]] int p616()
 {
     if (bitest(STATUS, BRIEF_REVISIT))
         return say_end_keep(ALREADY_IN_MODE, 1);
@@ -28,7 +28,7 @@ int p616()
 }
 
 // Every place in full; the present one at once, when it can be seen.
-int p885()
+[[nodiscard]] int p885()
 {
     if (!any_of({bitest(STATUS, BRIEF_ALWAYS), bitest(STATUS, BRIEF_REVISIT)}))
         return say_end_keep(ALREADY_IN_MODE, 2);
@@ -44,7 +44,7 @@ int p885()
 }
 
 // Right justification: on, off, or alone to turn it over.
-int p509()
+[[nodiscard]] int p509()
 {
     int v = 0;
     if (anyof(OFF, -1))
@@ -60,7 +60,7 @@ int p509()
 }
 
 // The kernel reads the number from the second word as typed.
-int p527()
+[[nodiscard]] int p527()
 {
     if (one_word())
         return say_end_naming(SAY_HOW_MUCH, ARG1);
@@ -73,7 +73,8 @@ int p527()
     return say_end(CANT_DO_THAT);
 }
 
-int p548()
+// MARGIN: sets the margin and says it.
+[[nodiscard]] int p548()
 {
     if (one_word())
         return say_end_naming(SAY_HOW_MUCH, ARG1);
@@ -83,7 +84,8 @@ int p548()
     return say_end_keep(LAYOUT_CHARACTERS, m);
 }
 
-int p752()
+// HEIGHT: sets the page height and says it; a word not a number sets none.
+[[nodiscard]] int p752()
 {
     if (one_word())
         return say_end(SAY_HOW_MANY_LINES);

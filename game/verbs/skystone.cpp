@@ -18,7 +18,7 @@ constexpr int SKYSTONE_LAID_TO_REST = 1;
 
 
 // The skystone's word: it wakes the stone, readies it, or lays it to rest.
-int p47()
+[[nodiscard]] int p47()
 {
     if (!near(TELEPORTER))
         return say_end(NOTHING_HAPPENS);
@@ -55,7 +55,7 @@ int p47()
 constexpr int SKIN_PART_DRUNK = 8;
 
 // Something carried that the skystone will not lift.
-int flight_refused()
+[[nodiscard]] int flight_refused()
 {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
         if (all_of({carried(o), bitest(o, NO_TELEPORT), o != JADE_KEY, o != SPHERE}))
@@ -64,12 +64,12 @@ int flight_refused()
 }
 
 // The far end of the lake's flight, and the ring of stones it comes down in.
-constexpr Span STORM_CAVES[] = {{311, 311}, {WEATHER_CAVE, WEATHER_CAVE}};
+constexpr Span STORM_CAVES[] = {{RIVER_STAIR, RIVER_STAIR}, {WEATHER_CAVE, WEATHER_CAVE}};
 constexpr Span STONEFOLD_LANDINGS[] = {{561, 561}, {570, 570}};
 constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
 
 // The flying word, clause 1: the flight, from the places the stone knows.
-int p326()
+[[nodiscard]] int p326()
 {
     if (typed("teleport"))
         return say_end_keep(WISP_OR_TELEPORT, 1);
@@ -124,7 +124,7 @@ int p326()
 }
 
 // Clause 2: a flight to a place named, or of anything else.
-int p327()
+[[nodiscard]] int p327()
 {
     if (any_of({one_word(), is_place(value[ARG2])}))
         return say_end(FLY_HOW);
@@ -132,13 +132,15 @@ int p327()
 }
 
 // The flying word: its clauses in order.
-int p325() { return run_clauses({p326, p327}); }
+[[nodiscard]] int p325() { return run_clauses({p326, p327}); }
 
 // The climbing word: the drift's crests, the hills, else the skystone.
 constexpr Span DRIFT_CRESTS[] = {{DRIFT_1, 592}};
 constexpr Span HILLS_AND_SLUICES[] = {{WHINMOOR_1, LOST_HUB}, {SLUICE_HEAD, SLUICE}};
 
-int p139()
+// CLIMB: the drift crests, the Grey Hollow, the hills and sluices; the ready
+// skystone flies; a lone CLIMB asks what.
+[[nodiscard]] int p139()
 {
     if (all_of({any_of({one_word(), anyof(NEEDLE_ROCK, DIR9, -1)}), here_within_any(DRIFT_CRESTS)}))
         return say_end(DRIFT_TOO_SOFT_TO_CLIMB);
@@ -154,7 +156,7 @@ int p139()
 }
 
 // The mirror word: through the glass wall to the other gallery.
-int p706()
+[[nodiscard]] int p706()
 {
     // The word spelled out in full is left to the fallbacks.
     if (any_of({typed("reflecti"), typed("reflectio"), typed("reflection"), typed("reflections")}))

@@ -5,7 +5,7 @@
 namespace {
 
 // PUT: set down, which for most things means DROP.
-int p746()
+[[nodiscard]] int p746()
 {
     if (one_word())
         return 0;
@@ -27,7 +27,7 @@ int p746()
 }
 
 // BREAK: a few things break; the rest is force to no purpose.
-int p72()
+[[nodiscard]] int p72()
 {
     const int object = value[ARG2];
     const int object_named = all_of({two_words(), is_object(object)});
@@ -62,7 +62,7 @@ int p72()
 }
 
 // POINT: at the fork, or at nothing much.
-int p686()
+[[nodiscard]] int p686()
 {
     if (one_word())
         return say_end_keep(POINTING, 0);
@@ -76,7 +76,7 @@ int p686()
 }
 
 // HOLD: holding a thing is carrying it.
-int p927()
+[[nodiscard]] int p927()
 {
     if (one_word())
         return say_end(HOLD_WHAT);
@@ -92,7 +92,7 @@ int p927()
 }
 
 // RATTLE: shaking a carried thing makes a noise, or the echo does.
-int p881()
+[[nodiscard]] int p881()
 {
     if (!all_of({two_words(), carried(value[ARG2])}))
         return 0;

@@ -8,12 +8,12 @@
 
 namespace {
 
-int carried_in(int container, int state) { return all_of({carried(container), value[container] == state}); }
-int lying_in(int container, int state) { return all_of({lies_here(container), value[container] == state}); }
+[[nodiscard]] int carried_in(int container, int state) { return all_of({carried(container), value[container] == state}); }
+[[nodiscard]] int lying_in(int container, int state) { return all_of({lies_here(container), value[container] == state}); }
 
 // A new object fits while the load is below capacity; a weightless one
 // always does.
-int load_allows(int object)
+[[nodiscard]] int load_allows(int object)
 {
     return any_of({value[LOAD] < value[CAPACITY], bitest(object, WEIGHTLESS)});
 }
@@ -27,7 +27,7 @@ void liquid_as_container(int liquid, int container)
 }
 
 // Clause 1: TAKE INVENTORY lists, TAKE DRINK drinks, as the word alone would.
-int p366()
+[[nodiscard]] int p366()
 {
     if (anyof(DRINK, INVENTORY, -1)) {
         value[STATUS] = 1;
@@ -37,7 +37,7 @@ int p366()
 }
 
 // Clause 2: groping for things in the dark.
-int p367()
+[[nodiscard]] int p367()
 {
     if (bitest(STATUS, LIGHT))
         return 0;
@@ -49,7 +49,7 @@ int p367()
 
 // Clause 3: water, from a source into an empty vessel, or the vessel that
 // holds it here.
-int p368()
+[[nodiscard]] int p368()
 {
     if (!anyof(LIQUID120, -1))
         return 0;
@@ -93,7 +93,7 @@ int p368()
 
 // Clause 4: rock oil, from the seep into an empty jug or flask, or the
 // vessel that holds it.
-int p369()
+[[nodiscard]] int p369()
 {
     if (!anyof(LIQUID121, -1))
         return 0;
@@ -120,21 +120,21 @@ int p369()
 }
 
 // The rows of clause 5 that say their refusal here.
-int take_coffer()
+[[nodiscard]] int take_coffer()
 {
     if (all_of({value[HERE] == HOT_CAVE, lies_here(COFFER), value[COFFER] != 1}))
         return say_end(COFFER_TOO_HOT);
     return 0;
 }
 
-int take_hermit()
+[[nodiscard]] int take_hermit()
 {
     if (lies_here(HERMIT))
         return say_end(HERMIT_WONT_BE_CARRIED);
     return 0;
 }
 
-int take_cairn()
+[[nodiscard]] int take_cairn()
 {
     if (near(CAIRN))
         return say_end(CAIRN_TOO_BIG);
@@ -157,7 +157,7 @@ constexpr TakeRow TAKE_ROWS[] = {
 };
 
 // Clause 5: the one-word default, and the objects with rules of their own.
-int p370()
+[[nodiscard]] int p370()
 {
     default_to(DEFAULT_OBJECT, value[HERE], PORTABLE);
     if (anyof(NET, -1))
@@ -173,7 +173,7 @@ int p370()
 
 // Mash taken by hand: what does not drip away ends smeared on the first
 // carried thing not smeared yet.
-int mash_by_hand()
+[[nodiscard]] int mash_by_hand()
 {
     if (any_of({carried_in(CONTAINER136, 2), carried_in(CONTAINER136, 1)})) {
         apport(CONTENT87, OFFSTAGE);
@@ -201,7 +201,7 @@ int mash_by_hand()
 }
 
 // Clause 6: the general take.
-int p371()
+[[nodiscard]] int p371()
 {
     const int object = value[ARG2];
     if (any_of({one_word(), !is_object(object)}))
@@ -254,17 +254,17 @@ int p371()
 }
 
 // TAKE: its clauses in order.
-int p365() { return run_clauses({p366, p367, p368, p369, p370, p371}); }
+[[nodiscard]] int p365() { return run_clauses({p366, p367, p368, p369, p370, p371}); }
 
 // PICK: all of TAKE, with its own word kept.
-int p630()
+[[nodiscard]] int p630()
 {
     CALL(call_handler(TAKE));
     return 0;
 }
 
 // LIFT: takes, except the great gate, which it tries to lift open.
-int p530()
+[[nodiscard]] int p530()
 {
     if (!anyof(GREAT_GATE, -1)) {
         CALL(call_handler(TAKE));
@@ -272,7 +272,7 @@ int p530()
     }
     if (!near(GREAT_GATE))
         return 0;
-    if (value[GREAT_GATE] == 1)
+    if (value[GREAT_GATE] == GREAT_GATE_OPEN)
         return say_end_naming(ALREADY_OPEN, GREAT_GATE);
     say(SAY_NAMING, GATE_WONT_LIFT, ARG1);
     return say_end(value[PHASE] > PH_PLAY ? GATE_HOLDS_FAST : BLANK_LINE);

@@ -156,7 +156,9 @@ constexpr Row ROWS[] = {
     [] { return plain(NOTHING_COMES_TO_MIND); },
 };
 
-int p535()
+// THINK: HELP's words go to HELP; else the first row that has a thought
+// says it.
+[[nodiscard]] int p535()
 {
     if (anyof(HELP, COMMANDS, WORDS_WORD, -1)) {
         value[STATUS] = 1;

@@ -9,7 +9,7 @@
 namespace {
 
 // Clause 1: a weapon thrown at a creature, when the player can see.
-int p837()
+[[nodiscard]] int p837()
 {
     if (all_of({anyof(SPEAR, SWORD, DIRK, -1), bitest(STATUS, LIGHT)}))
         CALL(p910());
@@ -17,7 +17,7 @@ int p837()
 }
 
 // Clauses 2 to 4: a liquid thrown is poured out of its vessel.
-int p838()
+[[nodiscard]] int p838()
 {
     if (!anyof(LIQUID120, -1))
         return 0;
@@ -26,7 +26,8 @@ int p838()
     return 0;
 }
 
-int p839()
+// Clause 3: rock oil thrown is poured out of its vessel.
+[[nodiscard]] int p839()
 {
     if (!anyof(LIQUID121, -1))
         return 0;
@@ -35,7 +36,8 @@ int p839()
     return 0;
 }
 
-int p840()
+// Clause 4: mead thrown is poured out of the skin.
+[[nodiscard]] int p840()
 {
     if (!anyof(LIQUID122, -1))
         return 0;
@@ -48,7 +50,7 @@ int p840()
 }
 
 // Clause 5: mash does not throw.
-int p841()
+[[nodiscard]] int p841()
 {
     if (!anyof(CONTENT87, -1))
         return 0;
@@ -59,7 +61,7 @@ int p841()
 }
 
 // Clause 6: dried meat thrown to whoever is there to catch it.
-int p842()
+[[nodiscard]] int p842()
 {
     if (!all_of({anyof(DRIED_MEAT, -1), carried(DRIED_MEAT)}))
         return 0;
@@ -88,14 +90,15 @@ int p842()
 }
 
 // Clauses 7 and 8: the net and the firepot have rules of their own.
-int p843()
+[[nodiscard]] int p843()
 {
     if (all_of({anyof(NET, -1), carried(NET)}))
         CALL(p795());
     return 0;
 }
 
-int p844()
+// Clause 8: the firepot thrown.
+[[nodiscard]] int p844()
 {
     if (all_of({anyof(FIREPOT, -1), carried(FIREPOT)}))
         CALL(p73());
@@ -104,7 +107,7 @@ int p844()
 
 // A container thrown where it cannot fly lands at the player's feet and
 // spills what it held.
-int spill_container(int container)
+[[nodiscard]] int spill_container(int container)
 {
     apport(container, value[HERE]);
     say(SAY_NAMING, VERB_DONE, ARG1);
@@ -128,7 +131,7 @@ int spill_container(int container)
 }
 
 // Clause 9: the throw, or what happens instead.
-int p845()
+[[nodiscard]] int p845()
 {
     const int object = value[ARG2];
     const int carried_object = all_of({two_words(), is_object(object), carried(object)});
@@ -146,7 +149,7 @@ int p845()
 }
 
 // THROW: its clauses in order.
-int p836() { return run_clauses({p837, p838, p839, p840, p841, p842, p843, p844, p845}); }
+[[nodiscard]] int p836() { return run_clauses({p837, p838, p839, p840, p841, p842, p843, p844, p845}); }
 
 } // namespace
 

@@ -23,7 +23,9 @@ void say_light_change(int was_lit)
         say(0, LIGHT_AGAIN, 0);
 }
 
-int p871()
+// UNDO and REDO: asks Q_UNDO_CONFIRM once; then takes turns back or
+// replays them and says how many.
+[[nodiscard]] int p871()
 {
     const int confirmed = bitest(UNDO_STATUS, UNDO_CONFIRMED);
     if (all_of({anyof(ON, -1), confirmed}))
@@ -113,7 +115,7 @@ int p871()
 }
 
 // REDO is UNDO's handler, which tells the two words apart.
-int p705()
+[[nodiscard]] int p705()
 {
     CALL(call_handler(UNDO));
     return 0;

@@ -9,7 +9,7 @@
 namespace {
 
 // USE, clause 1: the lantern is used by lighting and dousing it.
-int p734()
+[[nodiscard]] int p734()
 {
     if (named_near(LAMP))
         return say_end_naming(LAMP_USE_IS_LIGHT, ARG2);
@@ -17,7 +17,7 @@ int p734()
 }
 
 // USE, clause 2: the letter.
-int p735()
+[[nodiscard]] int p735()
 {
     if (named_near(LETTER))
         return say_end(LETTER_IS_FOR_READING);
@@ -25,7 +25,7 @@ int p735()
 }
 
 // USE, clause 3: the mirror hung face out, once, on string from the bell.
-int p736()
+[[nodiscard]] int p736()
 {
     if (!all_of({named_near(MIRROR), value[MIRROR] < 2}))
         return 0;
@@ -38,7 +38,7 @@ int p736()
 }
 
 // USE, clause 4: the Dry Run, by its place word.
-int p737()
+[[nodiscard]] int p737()
 {
     if (!anyof(DRY_RUN, -1))
         return 0;
@@ -61,11 +61,11 @@ constexpr PlaceTool PLACE_TOOLS[] = {
 };
 
 // Named by its own word or by "tool".
-int tool_named(int object) { return anyof(object, TOOL, -1); }
+[[nodiscard]] int tool_named(int object) { return anyof(object, TOOL, -1); }
 
 // USE, clause 5: a named tool is asked what to do with; another thing at
 // hand is told the same, a creature refused.
-int p738()
+[[nodiscard]] int p738()
 {
     if (!two_words())
         return 0;
@@ -96,11 +96,11 @@ int p738()
 }
 
 // USE: its clauses in order.
-int p733() { return run_clauses({p734, p735, p736, p737, p738}); }
+[[nodiscard]] int p733() { return run_clauses({p734, p735, p736, p737, p738}); }
 
 // TRY: the mask is tried on by wearing it, the skystone better left alone;
 // anything else is used.
-int p132()
+[[nodiscard]] int p132()
 {
     if (all_of({anyof(SMOKE_MASK, TELEPORTER, -1), near(value[ARG2])}))
         return say_end(anyof(SMOKE_MASK, -1) ? MASK_TRIED_BY_WEARING : WOULD_NOT_PAT);
@@ -116,10 +116,10 @@ constexpr Span BREW[] = {{DROWNING_POOL, BREWHOUSE_14}};
 // the Mask and Smoke Galleries high on the Long Stair.
 constexpr Span ICY_WATER[] = {{566, STONEFOLD_14}, {MASK_GALLERY, SMOKE_GALLERY}};
 
-int worm_stirred_here() { return all_of({here_within_any(HOLDING_ROOMS), bitest(VAT_WORM, EVENT_MARK2)}); }
+[[nodiscard]] int worm_stirred_here() { return all_of({here_within_any(HOLDING_ROOMS), bitest(VAT_WORM, EVENT_MARK2)}); }
 
 // WASH with a thing named: the waterskin, then what the water here does to it.
-int wash_thing()
+[[nodiscard]] int wash_thing()
 {
     const int x = value[ARG2];
     if (any_of({!bitest(x, PORTABLE), !near(x)})) {
@@ -157,7 +157,7 @@ int wash_thing()
 }
 
 // WASH alone: washing off the vats' reek, in water or from a vessel.
-int wash_self()
+[[nodiscard]] int wash_self()
 {
     if (worm_stirred_here()) {
         // Washed clean of the brew, the player no longer draws the worm.
@@ -183,7 +183,7 @@ int wash_self()
 }
 
 // WASH.
-int p900()
+[[nodiscard]] int p900()
 {
     if (all_of({two_words(), !anyof(HOME, -1)})) {
         CALL(wash_thing());

@@ -16,5 +16,5 @@ constexpr int VESSEL_MASH = 6;
 constexpr int FILLED_WITH_WATER = 3;
 constexpr int FILLED_WITH_OIL = 4;
 
-inline int at_source() { return bitest(evar(HERE), LIQUID_SOURCE); }
-inline int is_vessel(int x) { return any_of({x == CONTAINER119, x == CONTAINER123, x == CONTAINER136}); }
+[[nodiscard]] inline int at_source() { return bitest(evar(HERE), LIQUID_SOURCE); }
+[[nodiscard]] inline int is_vessel(int x) { return any_of({x == CONTAINER119, x == CONTAINER123, x == CONTAINER136}); }

@@ -43,7 +43,7 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
 // the great pendulum swinging, wherever the player stands: the halls it
 // sweeps forget the player and the way past the lever shuts again. At the
 // sluices' junction it first shows the pendulum hanging there.
-int p907()
+[[nodiscard]] int p907()
 {
     if (!all_of({named(BROOCH), carried(BROOCH)}))
         return 0;
@@ -79,7 +79,7 @@ int p907()
 }
 
 // Clause 2: the skystone, which knows a wave when it sees one.
-int p908()
+[[nodiscard]] int p908()
 {
     if (!all_of({named(TELEPORTER), near(TELEPORTER)}))
         return 0;
@@ -91,7 +91,7 @@ int p908()
 
 // The first wave of the fork in a place, or a later one: the place
 // remembers.
-int waved_before(int place)
+[[nodiscard]] int waved_before(int place)
 {
     if (bitest(place, DONE_ONCE))
         return 1;
@@ -101,7 +101,7 @@ int waved_before(int place)
 
 // The iron fork: its song answers the rift, the causeway, the gulf, the
 // weather cave and the Drift's border, and frightens the glow-newt.
-int wave_fork()
+[[nodiscard]] int wave_fork()
 {
     if (here_within(UPLANDS))
         return say_end(FORK_LOST_ON_THE_WIND);
@@ -177,7 +177,7 @@ int wave_fork()
 }
 
 // A carried thing waved: the fork, a weapon, or anything else.
-int wave_object(int object)
+[[nodiscard]] int wave_object(int object)
 {
     if (object == FORK)
         return wave_fork();
@@ -192,7 +192,7 @@ int wave_object(int object)
 
 // Clause 3: waving a thing, or at someone. The glass wall takes note of
 // every wave that comes this far, even one that goes on to the fallback.
-int p909()
+[[nodiscard]] int p909()
 {
     bitmod(FLAG_SET, GLASS_WALL, EVENT_MARK);
     if (all_of({two_words(), !named(GLASS_WALL)})) {
@@ -217,12 +217,12 @@ int p909()
 }
 
 // WAVE: its clauses in order.
-int p906() { return run_clauses({p907, p908, p909}); }
+[[nodiscard]] int p906() { return run_clauses({p907, p908, p909}); }
 
 // BLOW: the war-horn calls the whole band. In the murklings' own halls it
 // calls more of them than there were, the more the deeper in, and the
 // pendulum that waits beyond the chain is roused to strike the next comer.
-int p64()
+[[nodiscard]] int p64()
 {
     if (!named(WAR_HORN))
         return 0;

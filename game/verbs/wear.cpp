@@ -8,7 +8,10 @@ namespace {
 
 // Words have no flag for it: only an object can be worn.
 
-int p911()
+// WEAR: puts on a wearable thing that is near, taking it up first when
+// there is room; the smoke mask, the cork belt, the circlet, the teeth and
+// the mail say their own.
+[[nodiscard]] int p911()
 {
     const int object = value[ARG2];
     if (any_of({one_word(), !is_object(object)}))
@@ -80,7 +83,7 @@ int p911()
 
 // The circlet tightens while it is worn (its state counts up); taken off,
 // it says how long it had you.
-int remove_circlet(int s)
+[[nodiscard]] int remove_circlet(int s)
 {
     value[CIRCLET] = 1;
     if (s < 9) {
@@ -97,7 +100,10 @@ int remove_circlet(int s)
     return say_end(CIRCLET_OFF_AT_LAST);
 }
 
-int p707()
+// REMOVE: the newt let out of the cage; else a worn thing taken off when
+// there is room to carry it; the circlet, the belt and the teeth say their
+// own.
+[[nodiscard]] int p707()
 {
     if (all_of({anyof(NEWT, -1), carried(NEWT)})) {
         CALL(p232());

@@ -125,7 +125,7 @@ TEST_F(CreatureVerbsTest, TheCrossingWordAnswersOnEveryPath)
         {START_PLACE, NO_WORD, STREAM_NOT_WORTH_CROSSING},
         {HOLLOW_WAY, HOLLOW_WAY, HOLLOW_NEEDS_NO_CROSSING},
         {SLUICE_HEAD, NO_WORD, TRACK_NEEDS_NO_CROSSING},
-        {567, STREAM, STONEFOLD_STREAM_UNDER_ICE},
+        {567, STREAM, STREAM_NO_OBSTACLE},
         {HEREABOUTS, NO_WORD, NOTHING_TO_CROSS},
     };
     for (const Case& c : cases) {

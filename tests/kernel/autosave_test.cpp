@@ -124,6 +124,11 @@ TEST(AutomaticSave, AGameKilledDuringPlayResumesWithItsLastScreen)
     std::size_t resumed = out.find("Turn 3 is yours.");
     ASSERT_NE(resumed, std::string::npos) << out;
     EXPECT_NE(out.find("Turn 4 is yours.", resumed), std::string::npos) << out;
+    // The screen comes back below the greeting on a line of its own, laid out
+    // from the margin as any output is, with no prompt before it.
+    const std::size_t line_start = out.rfind('\n', resumed);
+    ASSERT_NE(line_start, std::string::npos) << out;
+    EXPECT_EQ(out.substr(line_start + 1, resumed - line_start - 1), " ") << out;
 
     // A normal end takes the automatic save away.
     EXPECT_FALSE(exists(game_dir + "/_zamrok.zam"));

@@ -95,6 +95,21 @@ TEST(Keyboard, QuotesBecomeBlanksAndTheEndOfInputKeepsTheGame)
     EXPECT_EQ(r.out.substr(r.out.size() - 1), "\n");
 }
 
+TEST(Keyboard, TheRestOfAnOverLongLineIsDroppedWithIt)
+{
+    // A line longer than a command can be: what did not fit is not run as
+    // the next command, nor taken as the answer to the quit question.
+    const std::string home = make_temp_dir();
+    const std::string too_long = std::string(4093, 'z') + " quit\n";
+    RunResult r = run_program({"-n", "-p0", "-l", home + "/game.log"},
+                              too_long + "quit\n" + too_long + "yes\n", home);
+    EXPECT_EQ(r.status, 255);
+    const std::string log = read_file(home + "/game.log");
+    EXPECT_EQ(count_of(log, "\nREPLY:"), 4u) << log.substr(log.size() > 400 ? log.size() - 400 : 0);
+    EXPECT_EQ(log.find("REPLY:  quit"), std::string::npos);
+    EXPECT_NE(log.find("\nREPLY: yes\n"), std::string::npos);
+}
+
 namespace {
 
 // Replays answers through a command file, in the test's own process.

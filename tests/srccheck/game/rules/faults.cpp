@@ -5,7 +5,7 @@ namespace {
 
 constexpr int TABLE[] = {1264, 1300, 704}; // a table may hold numbers
 
-int faults()
+[[nodiscard]] int faults()
 {
     if (near(LANTERN) && chance(20)) // line 10: &&
         say(SAY_END_TURN, SOME_TEXT, 0); // line 11: a say that ends the turn
@@ -17,5 +17,23 @@ int faults()
         return say_end_keep(SOME_TEXT, irand(100) < 20 ? 1 : 0); // draws take numbers
     return 0;
 }
+
+int unchecked() // line 21: a result that may be dropped
+{
+    p366(); // line 23: a bare call of a game procedure
+    if (near(LANTERN))
+        moveto(value[ARG1], QUIET_MOVE); // line 25: a bare moveto
+    CALL(p366()); // the way to call one
+    return 0;
+}
+
+[[nodiscard]] int p367()
+{
+    return 0; // line 30: a procedure that does not say what it does
+}
+
+// A procedure that says what it does, and a family's run under one comment.
+[[nodiscard]] int p368() { return 0; }
+[[nodiscard]] int p369() { return 0; }
 
 } // namespace
