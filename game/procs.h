@@ -172,6 +172,7 @@
 [[nodiscard]] int p250(); // restore a game saved moments ago?
 [[nodiscard]] int p743(); // save? and play on after saving?
 [[nodiscard]] int p744(); // the save itself
+[[nodiscard]] int save_over(); // the save written over an old one of its name
 
 // Object rules: special takes, the final stage's fetch, drops and throws,
 // the checks before ALL, containers and liquids.

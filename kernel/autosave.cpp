@@ -232,8 +232,11 @@ void autosave_turn(const char* pending)
 {
     if (!game_dir_ready)
         return; // start-up has told the player already
-    value[0] = autosave();
+    // The screen first: a run killed between the two leaves a screen as new
+    // as the game or newer, never one older than the game it comes back
+    // with (it would show things where they no longer are).
     write_last_screen(pending);
+    value[0] = autosave();
     // The player must not play on believing the game is kept; once is
     // enough, and a later success needs no word.
     if (value[0] != SAVE_OK && !autosave_failure_told) {
@@ -305,8 +308,17 @@ void zap_dump()
     forget_files();
     // With them go the spares and the temporary files a killed run may have
     // left.
+    int kept = 0; // why the game itself could not be removed
     for (const std::string& file : {save, history_name(save), std::string(LAST_SCREEN_NAME)}) {
-        std::remove(file.c_str());
+        if (std::remove(file.c_str()) != 0 && errno != ENOENT && file == save)
+            kept = errno;
         std::remove((file + TEMP_SUFFIX).c_str());
     }
+    // A game that stays behind would be resumed at the next start as if it
+    // had been interrupted: the player must know.
+    if (kept != 0 && game_dir_ready)
+        report(Channel::standard_output,
+               "(The finished game could not be removed from the game directory (%s): the next "
+               "start will take it up again.)\n",
+               std::strerror(kept));
 }

@@ -145,6 +145,10 @@ bool image_in_range()
             return false;
     if (!somewhere(value[HERE]) || !somewhere(value[THERE]))
         return false;
+    // STATUS -1 marks a game named on the command line, still to be
+    // restored: a world that carries it would restore again every turn.
+    if (value[STATUS] == -1)
+        return false;
     // The parser's verdicts run from -1 down to -6.
     constexpr int32_t LOWEST_VERDICT = -6;
     for (int var = FIRST_VARIABLE; var <= LAST_VARIABLE; ++var)

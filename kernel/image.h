@@ -126,7 +126,8 @@ int getloc(int obj);
 
 // True when every slot the kernel takes for a refno holds one it can use:
 // each location, HERE and THERE are nowhere (0) or a place, and a
-// reference variable names an entity or a parser verdict. A restored image
+// reference variable names an entity or a parser verdict, and STATUS is not
+// the mark of a restore still to come. A restored image
 // must pass, or arithmetic on a location could overflow.
 bool image_in_range();
 

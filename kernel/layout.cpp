@@ -79,11 +79,84 @@ void margin(int dest)
 
 } // namespace
 
+namespace {
+
+// Where a destination stands in the UTF-8 it is being sent: a C1 control
+// character's lead byte held back, and how many continuation bytes are due.
+struct Stream {
+    bool lead_held = false;
+    int due = 0;
+};
+Stream console_stream, log_stream;
+
+// A control character as cat -v shows it: "^X", "^?", "M-^X" for C1.
+void put_visibly(std::FILE* f, unsigned char c)
+{
+    if (c >= 0x80) {
+        std::fputs("M-", f);
+        c = static_cast<unsigned char>(c - 0x80);
+    }
+    std::fputc('^', f);
+    std::fputc(c ^ 0x40, f);
+}
+
+} // namespace
+
+// Everything the console and the log are sent passes here, last: no control
+// character but the line end reaches either as itself, whether it came from
+// a typed word, the database or a damaged last screen, and whether it is a
+// byte or a C1 character in UTF-8 (two bytes the layout may have brought
+// together by dropping what stood between them).
 void showchar(int c, int dest)
 {
     std::FILE* f = dest == 'C' ? stdout : log_file;
-    if (f)
-        std::fputc(c == TXT_HARD_SPACE ? ' ' : c, f);
+    if (!f)
+        return;
+    Stream& s = dest == 'C' ? console_stream : log_stream;
+    const auto b = static_cast<unsigned char>(c == TXT_HARD_SPACE ? ' ' : c);
+    if (s.lead_held) {
+        s.lead_held = false;
+        if (b >= 0x80 && b < 0xa0) {
+            put_visibly(f, b);
+            return;
+        }
+        std::fputc(0xc2, f);
+        if (b >= 0xa0 && b < 0xc0) {
+            std::fputc(b, f);
+            return;
+        }
+    }
+    if (s.due > 0) {
+        if (b >= 0x80 && b < 0xc0) {
+            --s.due;
+            std::fputc(b, f);
+            return;
+        }
+        s.due = 0; // a broken character: this byte starts afresh
+    }
+    if (b == 0xc2) {
+        s.lead_held = true;
+        return;
+    }
+    if (b >= 0xc3 && b <= 0xf4) {
+        s.due = b < 0xe0 ? 1 : b < 0xf0 ? 2 : 3;
+        std::fputc(b, f);
+        return;
+    }
+    const bool control = (b < 0x20 && b != '\n') || b == 0x7f || (b >= 0x80 && b < 0xa0);
+    if (control)
+        put_visibly(f, b);
+    else
+        std::fputc(b, f);
+}
+
+void showchar_end(int dest)
+{
+    Stream& s = dest == 'C' ? console_stream : log_stream;
+    std::FILE* f = dest == 'C' ? stdout : log_file;
+    if (s.lead_held && f)
+        std::fputc(0xc2, f);
+    s = Stream{};
 }
 
 void oputc(int c)
@@ -299,6 +372,7 @@ void outtext(int dest)
         if (dest == 'C' && scrchk(r))
             break;
     }
+    showchar_end(dest);
     if (dest == 'C')
         std::fflush(stdout);
 }

@@ -26,3 +26,6 @@ const char* centre_block(const char* p);
 void stretch_line(const char* line, int dest);
 // One character to a destination ('C' the console, 'L' the log).
 void showchar(int c, int dest);
+// The end of what was sent at once: a character left half-sent is written
+// as it stands.
+void showchar_end(int dest);

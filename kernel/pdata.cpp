@@ -3,11 +3,14 @@
 
 #include <cstdio>
 
+#include "plain_file.h"
 #include "run.h"
 
 int get_pdata(int offset)
 {
-    std::FILE* f = std::fopen(PDATA_NAME, "rb");
+    if (!game_dir_ready)
+        return -1;
+    std::FILE* f = open_plain_file(PDATA_NAME, Open::read);
     if (!f)
         return -1;
     int result = 1;
@@ -26,9 +29,9 @@ void set_pdata(int offset, int byte)
     // Without the game directory there is nowhere it belongs.
     if (offset < 0 || offset > PDATA_LIMIT || !game_dir_ready)
         return;
-    std::FILE* f = std::fopen(PDATA_NAME, "r+b");
-    if (!f)
-        f = std::fopen(PDATA_NAME, "w+b");
+    // Never written through a link, which could lead outside the game
+    // directory.
+    std::FILE* f = open_plain_file(PDATA_NAME, Open::update_new);
     if (!f)
         return;
     if (std::fseek(f, 0, SEEK_END) == 0) {

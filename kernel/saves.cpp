@@ -17,6 +17,7 @@
 #include "image.h"
 #include "output.h"
 #include "parser.h"
+#include "plain_file.h"
 #include "report.h"
 #include "run.h"
 #include "service.h"
@@ -173,7 +174,7 @@ int32_t image_checksum(const unsigned char* time_field, std::size_t time_len)
 
 bool read_whole(const std::string& file, std::size_t limit, std::vector<unsigned char>& out)
 {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = open_plain_file(file, Open::read);
     if (!f)
         return false;
     out.clear();
@@ -435,8 +436,8 @@ int save_game(const std::string& file, bool overwrite)
         return SAVE_WRITE_ERROR;
     }
     if (!overwrite) {
-        if (std::FILE* existing = std::fopen(file.c_str(), "rb")) {
-            std::fclose(existing);
+        struct stat st;
+        if (lstat(file.c_str(), &st) == 0) {
             say(0, SAVE_EXISTS_TEXT, 0);
             return SAVE_EXISTS;
         }
@@ -449,6 +450,7 @@ int save_game(const std::string& file, bool overwrite)
     std::vector<unsigned char> image;
     const int32_t sum = save_image(image);
     bool with_history = false;
+    int history_error = 0;
     if (history_to_write()) {
         std::vector<unsigned char> out;
         out.reserve(dptr + 12);
@@ -456,21 +458,33 @@ int save_game(const std::string& file, bool overwrite)
         out.insert(out.end(), diffs, diffs + dptr);
         put_int32(out, history_checksum(sum));
         put_int32(out, static_cast<int32_t>(edptr));
-        // A history that cannot be written is only missing.
-        with_history = write_file_atomic(spare, out.data(), out.size()) == 0;
+        // A history that cannot be written is only missing, and said so.
+        history_error = write_file_atomic(spare, out.data(), out.size());
+        with_history = history_error == 0;
         save_step(SAVE_STEP_HISTORY_WRITTEN);
     }
     save_error = write_file_atomic(file, image.data(), image.size());
     if (save_error != 0) {
         std::remove(spare.c_str());
+        // The reason, before the game's own word that nothing was saved.
+        report(Channel::output, "\n(The game could not be written: %s.)\n", std::strerror(save_error));
         return SAVE_WRITE_ERROR;
     }
     save_step(SAVE_STEP_GAME_IN_PLACE);
     // No old history may stay beside the new game.
-    if (!with_history || std::rename(spare.c_str(), history.c_str()) != 0) {
+    if (with_history && std::rename(spare.c_str(), history.c_str()) != 0) {
+        history_error = errno ? errno : EIO;
+        with_history = false;
+    }
+    if (!with_history) {
         std::remove(history.c_str());
         std::remove(spare.c_str());
     }
+    if (history_error != 0)
+        report(Channel::output,
+               "\n(The game is saved, but its history could not be kept (%s): restored, it cannot "
+               "be undone back beyond the save.)\n",
+               std::strerror(history_error));
     return SAVE_OK;
 }
 
@@ -499,9 +513,14 @@ int32_t save_image(std::vector<unsigned char>& out)
 
 int restore_game(const std::string& file)
 {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f)
+    // Without the game directory there are no saved games: nothing in the
+    // directory the game was started from is looked at.
+    if (!game_dir_ready)
         return RESTORE_MISSING;
+    // A pipe or a device under a saved game's name is not waited on.
+    std::FILE* f = open_plain_file(file, Open::read);
+    if (!f)
+        return errno == ENOENT ? RESTORE_MISSING : RESTORE_NO_FILE;
     auto fail = [f](int result) {
         std::fclose(f);
         return result;
@@ -539,6 +558,10 @@ int restore_game(const std::string& file)
     std::memcpy(scratch, ahead + time_len, carried);
     if (std::fread(scratch + carried, 1, l.total - carried, f) != l.total - carried)
         return fail(RESTORE_DAMAGED);
+    // A saved game ends with its image: anything after it was never written
+    // by a save.
+    if (std::fgetc(f) != EOF)
+        return fail(RESTORE_DAMAGED);
     std::fclose(f);
     int32_t sum = checksum_add(0, ahead, time_len);
     const unsigned char* at = scratch;
@@ -571,6 +594,10 @@ int restore_game(const std::string& file)
 
 int delete_game(const std::string& file)
 {
+    // Without the game directory nothing is deleted: the current directory
+    // is the player's own.
+    if (!game_dir_ready)
+        return 2;
     if (file == std::string(truname) + ".zam")
         autosave_files_changed();
     int result = std::remove(file.c_str()) == 0 ? 0 : 2;
@@ -581,6 +608,9 @@ int delete_game(const std::string& file)
 
 int process_saved(int count, char* word)
 {
+    if (!game_dir_ready)
+        return 0; // no game directory, no saved games
+
     std::error_code error;
     std::filesystem::directory_iterator entries(".", error);
     if (error)

@@ -94,7 +94,10 @@ int32_t checksum_add(int32_t sum, const unsigned char* block, std::size_t len);
 // Why the last save failed (an errno value), 0 when it did not.
 extern int save_error;
 
-// The service calls: each gives its result code.
+// The service calls: each gives its result code. Without the game directory
+// none of them touches a file. A save that writes over an old one keeps the
+// old game and history whole until the new pair is; a failed write, or a
+// history that could not be kept, is told with its reason.
 int save_game(const std::string& file, bool overwrite);
 int restore_game(const std::string& file); // RESTORE_MISSING when it cannot be opened
 int delete_game(const std::string& file);
@@ -117,9 +120,10 @@ void autosave_begin();
 // or a restore's failure code; it is left alone when there is no save.
 int autorestore(int* result);
 // The automatic save that input makes before it reads a command (when output
-// is pending and no question is open): the game and its history, with
-// value[0] as the result, then the last screen. Its first failure in a run is
-// told to the player.
+// is pending and no question is open): the last screen, then the game and
+// its history, with value[0] as the result, so that a run killed between
+// them never leaves a screen older than the game. Its first failure in a run
+// is told to the player.
 void autosave_turn(const char* pending);
 // After an automatic restore that failed with result (damaged or of another
 // version): tells the player on standard output and moves the save and its

@@ -161,14 +161,15 @@ int special(int code, int* p)
     if (!p)
         p = &unused;
     switch (code) {
-    case SP_SAVE: {
-        std::string name = command_name(code);
+    case SP_SAVE:
+    case SP_OVERWRITE: {
+        std::string name = command_name(SP_SAVE);
         std::string file = name.empty() ? "" : make_name(name.c_str());
         // The automatic save's name is taken: a game saved under it would be
         // overwritten at the next prompt and deleted at the end.
         if (file == std::string(truname) + ".zam")
             file.clear();
-        *p = file.empty() ? SAVE_NO_NAME : save_game(file, false);
+        *p = file.empty() ? SAVE_NO_NAME : save_game(file, code == SP_OVERWRITE);
         return *p;
     }
     case SP_RESTORE: {

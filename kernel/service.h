@@ -32,9 +32,13 @@ constexpr int SP_SWAP_ARGS = 29;
 constexpr int SP_IS_EXCEPTED = 32;
 constexpr int SP_NO_SNAPSHOT = 33;
 constexpr int SP_LIST_SAVES = 34;
+// As SP_SAVE, writing over a saved game of that name: the old game and its
+// history stay whole until the new pair is.
+constexpr int SP_OVERWRITE = 40;
 constexpr int SP_AUTOSAVE = 998;
 constexpr int SP_AUTORESTORE = 999;
 
-// Returns 1 for an unknown code, the result for SP_SAVE and SP_AUTOSAVE, else
+// Returns 1 for an unknown code, the result for SP_SAVE, SP_OVERWRITE and
+// SP_AUTOSAVE, else
 // 0; the game reads the result through p.
 int special(int code, int* p);

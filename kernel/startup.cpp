@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "input.h"
 #include "output.h"
 #include "parser.h"
+#include "plain_file.h"
 #include "primitives.h"
 #include "report.h"
 #include "saves.h"
@@ -291,6 +293,10 @@ int32_t read_seed(const char* s)
 
 int initialise(const char*)
 {
+    // Beyond a limit on file sizes a write fails with EFBIG and is told like
+    // any failed save, instead of the signal ending the game unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     if (open_database() != 0)
         return 1;
 
@@ -319,11 +325,18 @@ int initialise(const char*)
 
     if (!log_path.empty()) {
         const bool overwrite = conf[CONF_LOG] && *conf[CONF_LOG] == "OVERWRITE";
-        log_file = std::fopen(log_path.c_str(), overwrite ? "wb+" : "ab+");
-        if (log_file)
-            std::fprintf(log_file, "%s: %u\n", VERSION_STAMP, static_cast<unsigned>(mainseed));
-        else
-            report(Channel::standard_output, "(Sorry, unable to open log file...)\n");
+        if (!game_dir_ready) {
+            // The log belongs in the game directory; without one it is not
+            // written anywhere else.
+            report(Channel::standard_output, "(No log is kept: there is no game directory.)\n");
+        } else {
+            // Never written through a link, like every other file of the game.
+            log_file = open_plain_file(log_path, overwrite ? Open::replace : Open::append);
+            if (log_file)
+                std::fprintf(log_file, "%s: %u\n", VERSION_STAMP, static_cast<unsigned>(mainseed));
+            else
+                report(Channel::standard_output, "(Sorry, unable to open log file...)\n");
+        }
     }
 
     const char* title = database_title();

@@ -184,6 +184,42 @@ void save_changes()
     take_undo_snapshot();
 }
 
+namespace {
+
+// A turn of the history, from start to end (its marker included), took the
+// world where the kernel cannot run it: the history was damaged or made by
+// hand. The world is put back as it was before the step, the history beyond
+// it dropped (the turns before it for an undo, from it on for a redo), and
+// the player told; the game goes on.
+void refuse_turn(std::size_t start, std::size_t end, bool undoing)
+{
+    if (undoing) {
+        for (std::size_t at = start; at + 4 < end; at += 4)
+            IMAGE[entry_offset(diffs + at)] = diffs[at + 3];
+        const std::size_t rest = dptr - end;
+        std::memmove(diffs + HISTORY_START, diffs + end, rest);
+        dptr = HISTORY_START + rest;
+        edptr = HISTORY_START;
+        changed_from = 0;
+    } else {
+        for (std::size_t at = end - 4; at > start; at -= 4)
+            IMAGE[entry_offset(diffs + at - 4)] = diffs[at - 4 + 2];
+        edptr = start;
+        cut_history(start);
+    }
+    // The sum is taken afresh: the bytes it was kept from are not to be
+    // trusted.
+    squares = square_sum(diffs, dptr);
+    if (undoing)
+        report(Channel::output, "\n(The game's history is damaged before this point: UNDO can go "
+                                "back no further, and the game goes on from here.)\n");
+    else
+        report(Channel::output, "\n(The game's history is damaged beyond this point: REDO can go "
+                                "no further, and the game goes on from here.)\n");
+}
+
+} // namespace
+
 int checkdo()
 {
     set_undo_flag(UNDO_BADCOUNT, false);
@@ -213,11 +249,16 @@ void undo()
     int turns = 0;
     if (diffs && edptr > HISTORY_START) {
         while (turns < count && edptr > HISTORY_START) {
+            const std::size_t turn_end = edptr;
             edptr -= 4; // the marker that ends the turn
             // Back entry by entry to the previous marker or the leading zeros.
             while (entry_offset(diffs + edptr - 4) != 0) {
                 edptr -= 4;
                 IMAGE[entry_offset(diffs + edptr)] = diffs[edptr + 2];
+            }
+            if (!image_in_range()) {
+                refuse_turn(edptr, turn_end, true);
+                break;
             }
             ++turns;
         }
@@ -241,6 +282,7 @@ void redo()
         if (edptr > dptr)
             edptr = dptr;
         while (turns < count && edptr < dptr) {
+            const std::size_t turn_start = edptr;
             // Forward entry by entry up to and past the turn's marker.
             for (;;) {
                 const unsigned char* entry = diffs + edptr;
@@ -248,6 +290,10 @@ void redo()
                 if (entry_offset(entry) == 0)
                     break;
                 IMAGE[entry_offset(entry)] = entry[3];
+            }
+            if (!image_in_range()) {
+                refuse_turn(turn_start, edptr, false);
+                break;
             }
             ++turns;
         }

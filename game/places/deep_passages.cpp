@@ -462,7 +462,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply({STONE_STEPS}, CRACKS_IN_THE_ROCK),
+            reply({STONE_STEPS}, STONE_STEPS_LOOK),
             as_lone_look(PASSAGE_WORDS),
         });
 
@@ -521,7 +521,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply({STONE_STEPS}, CRACKS_IN_THE_ROCK),
+            reply({STONE_STEPS}, STONE_STEPS_LOOK),
             reply_with({DIR10, HEIGHT}, DOWNWARD_VIEW, 0),
         });
 
@@ -546,7 +546,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply({STONE_STEPS}, CRACKS_IN_THE_ROCK),
+            reply({STONE_STEPS}, STONE_STEPS_LOOK),
             reply_with(PASSAGE_WORDS, WAY_PETERS_OUT, ALONG),
             as_lone_look({MIDDLE_HALL}),
         });
@@ -575,7 +575,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
 {
     // Look.
     if (looking())
-        return look({reply({STONE_STEPS}, CRACKS_IN_THE_ROCK)});
+        return look({reply({STONE_STEPS}, STONE_STEPS_LOOK)});
 
     // Travel.
     if (gate())

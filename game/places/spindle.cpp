@@ -94,7 +94,7 @@ constexpr Cell<10> SPINDLE[] = {
         apport(AMBER_POUCH, LIMBO);
         apport(LAMP_REFILL, HERE);
         bitmod(FLAG_SET, LAMP_REFILL, SEEN);
-        value[IDOL] = 1;
+        value[IDOL] = IDOL_FED;
         return say_end(IDOL_TAKES_THE_AMBER);
     }
 

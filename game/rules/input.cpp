@@ -439,9 +439,9 @@ namespace {
     case Q_OVERWRITE: {
         const int yes = is_yes(), no = is_no_strict();
         if (yes) {
+            // Written over in one step: a save that fails leaves the old one.
             input_store(INPUT_RESTORE, &value[QUESTION_TEXT]);
-            special(SP_DELETE, &value[RESULT]);
-            CALL(p744());
+            CALL(save_over());
         }
         value[QUESTION] = Q_NONE;
         if (no)

@@ -6,8 +6,11 @@
 #include "procs.h"
 #include "service.h"
 
-// The save itself: the name is ARG2's word as typed.
-[[nodiscard]] int p744()
+namespace {
+
+// Saves under ARG2's word as typed, by the kernel's service `code`: a new
+// save, or one that writes over a saved game of that name.
+[[nodiscard]] int save_by(int code)
 {
     value[QUESTION] = Q_NONE;
     // A restored game describes its place in full.
@@ -17,7 +20,7 @@
         special(SP_COPY_ARG1, &unused);
     if (value[PENDULUM] > 1)
         value[PENDULUM] += 1;
-    special(SP_SAVE, &value[RESULT]);
+    special(code, &value[RESULT]);
     if (value[RESULT] == 0) {
         value[QUESTION] = Q_SAVED;
         say(SAY_KEEP_QUALIFIER, PLAYING_ON_COSTS, 10);
@@ -30,8 +33,19 @@
         return say_end(ASK_OVERWRITE);
     }
     value[QUESTION] = Q_NONE;
-    return say_end(SAVE_FAILED);
+    // 3: no name left to save under; otherwise the kernel has said why the
+    // write failed.
+    return say_end_keep(SAVE_FAILED, value[RESULT] == 3 ? 1 : 0);
 }
+
+} // namespace
+
+// The save itself: the name is ARG2's word as typed.
+[[nodiscard]] int p744() { return save_by(SP_SAVE); }
+
+// The save that writes over a saved game of the same name, once the player
+// has said yes: the old one stays whole until the new one is.
+[[nodiscard]] int save_over() { return save_by(SP_OVERWRITE); }
 
 // The answers to "go ahead with the save?" and "play on after it?".
 [[nodiscard]] int p743()

@@ -161,6 +161,48 @@ TEST_F(SavingTest, ANameInUseIsOverwrittenOnlyWhenAsked)
     EXPECT_TRUE(quitting);
 }
 
+// Yes to writing over a saved game: at every step of the writes the name
+// holds a whole saved game, the old or the new; a write that fails leaves
+// the old one as it was and says so.
+TEST_F(SavingTest, WritingOverASavedGameNeverLeavesItsNameEmpty)
+{
+    static int steps, whole;
+    const auto count_whole = [](int) {
+        ++steps;
+        std::error_code error;
+        whole += fs::file_size("g1.zam", error) == SAVE_FILE_SIZE ? 1 : 0;
+    };
+    for (bool fails : {false, true}) {
+        fs::remove("g1.zam");
+        fs::remove("g1.zah");
+        input_lines({"look", "save g1", "yes", "yes", "look", "save g1", "yes", ""});
+        for (int i = 0; i < 7; ++i)
+            turn();
+        ASSERT_EQ(value[QUESTION], Q_OVERWRITE);
+        std::ifstream in("g1.zam", std::ios::binary);
+        const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (fails)
+            fs::create_directory("g1.zam.new"); // the new game cannot be written
+        steps = whole = 0;
+        save_step_hook = count_whole;
+        const Texts said = turn();
+        save_step_hook = nullptr;
+        EXPECT_GT(steps, 0);
+        EXPECT_EQ(whole, steps) << "a step found the name without a whole game";
+        std::ifstream after_in("g1.zam", std::ios::binary);
+        const std::string after((std::istreambuf_iterator<char>(after_in)), std::istreambuf_iterator<char>());
+        if (fails) {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(said, (Texts{SAVE_FAILED}));
+            fs::remove("g1.zam.new");
+        } else {
+            EXPECT_NE(after, before);
+            EXPECT_EQ(said, (Texts{PLAYING_ON_COSTS, ASK_PLAY_ON}));
+        }
+        value[QUESTION] = Q_NONE;
+    }
+}
+
 TEST_F(SavingTest, SaveAloneAsksForAName)
 {
     input_lines({"look", "save", "yes", "", "save", "", "mine", "no"});

@@ -120,7 +120,7 @@ TEST_F(AnvilRoom, ThePouchOfAmberBuysATallowCake)
     EXPECT_EQ(location[AMBER_POUCH], LIMBO);
     EXPECT_EQ(location[LAMP_REFILL], ANVIL_ROOM);
     EXPECT_TRUE(bitest(LAMP_REFILL, SEEN));
-    EXPECT_EQ(value[IDOL], 1);
+    EXPECT_EQ(value[IDOL], IDOL_FED);
 }
 
 TEST_F(AnvilRoom, BeadsAndPearlsStayWithTheirOwnReplies)
@@ -134,7 +134,7 @@ TEST_F(AnvilRoom, BeadsAndPearlsStayWithTheirOwnReplies)
         at(ANVIL_ROOM, c.verb, c.object);
         EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.object;
         EXPECT_EQ(location[c.object], ANVIL_ROOM);
-        EXPECT_EQ(value[IDOL], 0);
+        EXPECT_EQ(value[IDOL], IDOL_HUNGRY);
     }
     EXPECT_EQ(last_said().flags, SAY_END_TURN);
 }

@@ -327,3 +327,59 @@ TEST(AutomaticSave, ALastScreenStoppedAtAnyStepIsTheOldOneOrTheNewOne)
         EXPECT_GT(news, 0);
     }
 }
+
+namespace {
+
+// In a child: the prompt's automatic save of one turn, then of the next,
+// that one stopped at step stop. 7 when it was stopped, 0 when it ran to
+// its end.
+int prompt_and_stop(const std::string& dir, int stop)
+{
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(99);
+        autosave_begin();
+        clear_world();
+        undo_release();
+        game_dir_ready = true;
+        value[HERE] = value[THERE] = 300;
+        value[COUNTER] = 1;
+        autosave_turn("Turn 1 is yours.\n");
+        value[COUNTER] = 2;
+        stop_at = stop;
+        steps = 0;
+        save_step_hook = stop_here;
+        autosave_turn("Turn 2 is yours.\n");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// A run killed during the prompt's writes never leaves a last screen older
+// than the game beside it: that screen would show the world as it no longer
+// is.
+TEST(AutomaticSave, TheLastScreenIsNeverOlderThanTheGame)
+{
+    const std::size_t counter_at = 57 + COUNTER * 4; // the image follows the header
+    for (int stop = 1;; ++stop) {
+        const std::string dir = make_temp_dir();
+        const int status = prompt_and_stop(dir, stop);
+        ASSERT_TRUE(status == 7 || status == 0) << status;
+        const std::string game = read_file(dir + "/_zamrok.zam");
+        const std::string screen = read_file(dir + "/" + LAST_SCREEN_NAME);
+        ASSERT_GT(game.size(), counter_at) << "stopped at step " << stop;
+        const int game_turn = static_cast<unsigned char>(game[counter_at]);
+        const int screen_turn = screen == "Turn 2 is yours.\n" ? 2 : screen == "Turn 1 is yours.\n" ? 1 : 0;
+        EXPECT_NE(screen_turn, 0) << "stopped at step " << stop << ": " << screen;
+        EXPECT_GE(screen_turn, game_turn) << "stopped at step " << stop;
+        EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+        if (status == 0)
+            break;
+    }
+}

@@ -236,3 +236,30 @@ TEST_F(LayoutTest, AScreenThatEndsWithThePromptIsNotInterrupted)
 }
 
 } // namespace
+
+namespace {
+
+// What reaches the console for bytes that the layout passes on: control
+// characters are shown, never sent, whether single bytes, C1 characters in
+// UTF-8 or bytes that the layout's own codes brought together.
+TEST_F(LayoutTest, NoControlCharacterReachesTheConsole)
+{
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a\x1b[2Jb\n", " a^[[2Jb\n"},           // an escape sequence, as a byte
+        {"a\x9b" "31mb\n", " aM-^[31mb\n"},       // a lone C1 byte
+        {"a\xc2\x9b" "31mb\n", " aM-^[31mb\n"},   // C1 in UTF-8
+        {"a\x7f" "b\n", " a^?b\n"},
+        {"caf\xc3\xa9 \xe2\x80\x94 \xc2\xa0ok\n", " caf\xc3\xa9 \xe2\x80\x94 \xc2\xa0ok\n"}, // kept
+        {"a\xc2\x17tag\x16\x9b" "b\n", " aM-^[b\n"}, // brought together by a dropped tag
+        {"a\x19\x1c" "b\n", " a^Y^\\b\n"},          // codes the layout leaves, from a damaged screen
+    };
+    compress = 1;
+    for (const Case& c : cases)
+        EXPECT_EQ(shown(c.in), c.out + " ? ") << c.in;
+}
+
+} // namespace

@@ -371,6 +371,10 @@ TEST_F(SavesTest, ACraftedSlotOutOfRangeIsDamage)
         {"a reference past every refno", &value[var], VALUE_COUNT, 2},
         {"a reference below the verdicts", &value[var], -7, 2},
         {"a reference to a verdict", &value[var], -6, 0},
+        // The mark of a game still to be restored from the command line: a
+        // world restored with it would restore again every turn.
+        {"STATUS at the restore mark", &value[STATUS], -1, 2},
+        {"STATUS of a command", &value[STATUS], 2, 0},
     };
     *bitword(var) = -1;
     value[var] = 300;
@@ -912,3 +916,56 @@ TEST_F(SavesTest, ASaveNeverWritesThroughALinkLeftAtItsTemporaryName)
     EXPECT_EQ(value[COUNTER], 1);
     EXPECT_GT(dptr, HISTORY_START);
 }
+
+namespace {
+
+TEST_F(SavesTest, AFileLongerThanASaveOrNoPlainFileIsNoSave)
+{
+    fill_world(5);
+    ASSERT_EQ(save("longer"), SAVE_OK);
+    ASSERT_EQ(restore("longer"), RESTORE_OK);
+    Bytes longer = file_bytes("longer.zam");
+    longer.push_back(0);
+    put_bytes("longer.zam", longer);
+    EXPECT_EQ(restore("longer"), RESTORE_DAMAGED);
+
+    // A pipe under a saved game's name is not waited on.
+    ASSERT_EQ(mkfifo("pipe.zam", 0600), 0);
+    EXPECT_EQ(restore("pipe"), RESTORE_NO_FILE);
+}
+
+TEST_F(SavesTest, WithoutTheGameDirectoryNoFileIsTouched)
+{
+    play([] {});
+    play([] { value[COUNTER] = 1; });
+    ASSERT_EQ(save("victim"), SAVE_OK);
+    game_dir_ready = false;
+    EXPECT_EQ(restore("victim"), RESTORE_NO_FILE);
+    char word[WORD_SIZE] = "";
+    EXPECT_EQ(process_saved(0, word), 0);
+    command(727, BAD_WORD, "victim");
+    EXPECT_NE(call(SP_DELETE), 0);
+    game_dir_ready = true;
+    EXPECT_TRUE(exists("victim.zam"));
+    EXPECT_TRUE(exists("victim.zah"));
+}
+
+TEST_F(SavesTest, AFailedSaveOrALostHistoryIsToldWithItsReason)
+{
+    play([] {});
+    play([] { value[COUNTER] = 1; });
+    ASSERT_EQ(mkdir("broken.zam.new", 0700), 0);
+    zap_text();
+    EXPECT_EQ(save("broken"), SAVE_WRITE_ERROR);
+    EXPECT_NE(pending_output().find("(The game could not be written: "), std::string::npos);
+
+    // The history cannot be written beside the game: saved, and said so.
+    ASSERT_TRUE(history_to_write());
+    ASSERT_EQ(mkdir(spare_history_name("nohist.zam").c_str(), 0700), 0);
+    EXPECT_EQ(save("nohist"), SAVE_OK);
+    EXPECT_NE(pending_output().find("its history could not be kept"), std::string::npos);
+    EXPECT_TRUE(exists("nohist.zam"));
+    EXPECT_FALSE(exists("nohist.zah"));
+}
+
+} // namespace

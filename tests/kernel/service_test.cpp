@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 #include "gamedir.h"
 #include "image.h"
@@ -218,6 +219,17 @@ TEST_F(SpecialTest, PersistentData)
     set_pdata(-3, 1);
     EXPECT_EQ(read_file(PDATA_NAME).size(), 6u);
     EXPECT_EQ(get_pdata(PDATA_LIMIT + 1), -1);
+}
+
+// A link at the persistent data's name could lead outside the game
+// directory: it is neither written through nor read.
+TEST_F(SpecialTest, PersistentDataIsNotWrittenThroughALink)
+{
+    write_file("outside", "untouched");
+    ASSERT_EQ(symlink("outside", PDATA_NAME), 0);
+    set_pdata(0, 7);
+    EXPECT_EQ(read_file("outside"), "untouched");
+    EXPECT_EQ(get_pdata(0), -1);
 }
 
 } // namespace

@@ -204,3 +204,54 @@ TEST(Startup, EscapeSequencesTypedNeverReachTheTerminal)
     EXPECT_EQ(log.find('\x1b'), std::string::npos) << log;
     EXPECT_NE(log.find("REPLY: frob^[[2Jnicate"), std::string::npos) << log;
 }
+
+TEST(Startup, AC1ByteTypedIsShownNotSent)
+{
+    const std::string home = make_temp_dir();
+    RunResult r = run_program({"-n"}, "frob\x9b" "31mnicate\n", home);
+    EXPECT_EQ(r.out.find('\x9b'), std::string::npos) << r.out;
+}
+
+// Without a game directory, the directory the game is started from is the
+// player's own: a saved game there is neither listed, restored nor deleted,
+// and no log is written there.
+TEST(Startup, WithoutAGameDirectoryNothingInTheStartDirectoryIsTouched)
+{
+    const std::string home = make_temp_dir();
+    write_file(home + "/qlore", "a file, not a folder");
+    write_file(home + "/victim.zam", "not really a game");
+    write_file(home + "/victim.zah", "nor its history");
+    RunResult r = run_program({"-l"}, "restore victim\nrestore\nlook\n", home);
+    EXPECT_EQ(read_file(home + "/victim.zam"), "not really a game") << r.out;
+    EXPECT_EQ(read_file(home + "/victim.zah"), "nor its history");
+    EXPECT_FALSE(exists(home + "/zamrok.log"));
+    EXPECT_EQ(count_of(r.out, "(No log is kept: there is no game directory.)"), 1u) << r.out;
+}
+
+// The persistent data and the log are never written through a link, which
+// could lead anywhere outside the game directory.
+TEST(Startup, TheLogIsNotWrittenThroughALink)
+{
+    const std::string home = make_temp_dir();
+    const std::string dir = home + "/qlore/zamrok/";
+    run_program({"-n"}, "", home);
+    write_file(home + "/outside.txt", "untouched");
+    ASSERT_EQ(symlink((home + "/outside.txt").c_str(), (dir + "zamrok.log").c_str()), 0);
+    run_program({"-n", "-l"}, "look\n", home);
+    EXPECT_EQ(read_file(home + "/outside.txt"), "untouched");
+}
+
+// Beyond a limit on file sizes the automatic save fails and is told; the
+// game is not ended by the signal.
+TEST(Startup, AFileSizeLimitIsAFailedSaveNotAnEnd)
+{
+    const std::string home = make_temp_dir();
+    write_file(home + "/stdin.txt", "look\nlook\n");
+    const std::string cmd = "cd '" + home + "' && ulimit -f 10 && HOMEPATH='" + home + "' '" ZAMROK_BIN
+                            "' -n < stdin.txt > stdout.txt 2>&1";
+    const int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    EXPECT_NE(read_file(home + "/stdout.txt").find("could not be kept for resuming later"), std::string::npos)
+        << read_file(home + "/stdout.txt");
+}

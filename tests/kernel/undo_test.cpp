@@ -354,3 +354,67 @@ TEST_F(UndoTest, TheKeptSquareSumFollowsEveryChangeOfTheHistory)
     check("emptied");
     EXPECT_EQ(history_changed_from(), 0u);
 }
+
+// Where the old value of HERE's high byte is, in the entry of the turn that
+// took HERE from 300 to 600.
+std::size_t here_high_byte_entry()
+{
+    const std::size_t high = HERE * 4 + 1;
+    for (std::size_t at = HISTORY_START; at + 4 <= dptr; at += 4)
+        if (diffs[at] == high >> 8 && diffs[at + 1] == (high & 0xff) && diffs[at + 2] == 1 && diffs[at + 3] == 2)
+            return at + 2;
+    ADD_FAILURE() << "no such entry";
+    return 0;
+}
+
+// A history made by hand (or damaged past its checksum) whose turn would
+// take HERE out of the places: the step is refused, the world stays as it
+// was, the history is cut there and the game can be kept and resumed.
+TEST_F(UndoTest, AStepThatWouldLeaveTheWorldOutOfRangeIsRefused)
+{
+    play(VERB, [] { value[HERE] = value[THERE] = 300; });
+    play(VERB, [] { value[COUNTER] = 1; });
+    play(VERB, [] { value[HERE] = 600; }); // bytes 0x012C to 0x0258
+    play(VERB, [] { value[COUNTER] = 2; });
+    // The high byte of HERE's old value, in the middle turn, becomes 0x7F.
+    diffs[here_high_byte_entry()] = 0x7f;
+    ASSERT_TRUE(history_valid(diffs, dptr, edptr));
+
+    zap_text();
+    undo_command("3");
+    EXPECT_EQ(value[UNDO_STATUS], 1) << "the last turn was undone, the bad one refused";
+    EXPECT_EQ(value[HERE], 600);
+    EXPECT_EQ(value[COUNTER], 1);
+    EXPECT_TRUE(image_in_range());
+    EXPECT_NE(pending_output().find("UNDO can go back no further"), std::string::npos);
+    EXPECT_EQ(edptr, HISTORY_START) << "the turns before it are gone";
+    EXPECT_TRUE(history_valid(diffs, dptr, edptr));
+    EXPECT_EQ(history_square_sum(), square_sum(diffs, dptr));
+    undo_command();
+    EXPECT_EQ(value[UNDO_STATUS], 0);
+    redo_command(); // the turn undone first is kept for REDO
+    EXPECT_EQ(value[COUNTER], 2);
+
+    // The game as it is can be kept and taken up again.
+    ASSERT_EQ(autosave(), SAVE_OK);
+    EXPECT_EQ(restore_game("_zamrok.zam"), RESTORE_OK);
+    EXPECT_EQ(value[HERE], 600);
+}
+
+TEST_F(UndoTest, ARedoThatWouldLeaveTheWorldOutOfRangeIsRefused)
+{
+    play(VERB, [] { value[HERE] = value[THERE] = 300; });
+    play(VERB, [] { value[COUNTER] = 1; });
+    play(VERB, [] { value[HERE] = 600; });
+    undo_command("2");
+    ASSERT_EQ(value[HERE], 300);
+    diffs[here_high_byte_entry() + 1] = 0x7f; // the new value's high byte
+    zap_text();
+    redo_command("2");
+    EXPECT_EQ(value[UNDO_STATUS], 1);
+    EXPECT_EQ(value[HERE], 300);
+    EXPECT_EQ(value[COUNTER], 1);
+    EXPECT_NE(pending_output().find("REDO can go no further"), std::string::npos);
+    EXPECT_EQ(dptr, edptr) << "the turns from the bad one on are gone";
+    EXPECT_EQ(history_square_sum(), square_sum(diffs, dptr));
+}
