@@ -9,7 +9,6 @@
 // listed word at most, so the order of the exits decides nothing; the draw
 // of a chance way comes only after every plain exit has failed.
 #include <array>
-#include <cstddef>
 
 #include "places/frame.h"
 
@@ -22,7 +21,6 @@ constexpr std::array<int, 15> COLUMNS = {
     DIR1, DIR2, DIR3, DIR4, DIR5, DIR6, DIR7, DIR8,
     HOLLOW_WAY, PEAT_CUTTINGS, SLUICE_HEAD, START_PLACE, DEPOSIT_PLACE, DIR10, CROSSING,
 };
-constexpr std::size_t COMPASS_COLUMNS = 8;
 
 // A way decided by a draw of 50%: the compass word, the place the draw
 // sends the walker to when it holds, and the place otherwise.
@@ -32,76 +30,45 @@ struct ChanceWay {
     int second;
 };
 
-struct WhinCell {
-    Cell<COLUMNS.size()> row;
-    ChanceWay chance_way;   // dir 0: none
-    int down_aim;           // the needle's direction for DIR10 and the crossing (0: no check)
-};
-
 // The cells and where each word leads from them (0: nowhere; the command
-// goes on to the verbs). P529's south-east and its hollow-way word lead by
+// goes on to the verbs). WHINMOOR_11's south-east and its hollow-way word lead by
 // its own rules (see p336), so its row leaves them empty.
-constexpr WhinCell WHIN[] = {
-    //                     N            NE           E            SE           S            SW           W            NW            hollow       peat         sluice       waymeet      wardhouse    down         crossing
-    {{WHINMOOR_1,  {HUB,         HUB,         WHINMOOR_4,  WHINMOOR_3,  HOLLOW_WAY,  HOLLOW_WAY,  HUB,         HUB,          HOLLOW_WAY,  HOLLOW_WAY,  0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_2,  {0,           HOLLOW_WAY,  HOLLOW_WAY,  HEATH_GATE,  SLUICE_HEAD, HUB,         HUB,         HUB,          HOLLOW_WAY,  HOLLOW_WAY,  SLUICE_HEAD, 0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_3,  {WHINMOOR_4,  WHINMOOR_5,  MOORS_EDGE_7, START_PLACE, START_PLACE, START_PLACE, HOLLOW_WAY, WHINMOOR_1,  0,           0,           0,           START_PLACE, START_PLACE, 0,           0}}, {}, 0},
-    {{WHINMOOR_4,  {HUB,         HUB,         WHINMOOR_5,  MOORS_EDGE_7, WHINMOOR_3, HOLLOW_WAY,  WHINMOOR_1,  HUB,          0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_5,  {HUB,         HUB,         WHINMOOR_6,  WHINMOOR_7,  MOORS_EDGE_7, WHINMOOR_3, WHINMOOR_4,  HUB,          0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_6,  {HUB,         HUB,         HUB,         WHINMOOR_8,  WHINMOOR_7,  MOORS_EDGE_7, WHINMOOR_5, HUB,          0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_7,  {WHINMOOR_6,  HUB,         WHINMOOR_8,  WHINMOOR_9,  CAIRN_PLACE, 0,           MOORS_EDGE_7, WHINMOOR_5,  0,           0,           0,           0,           0,           0,           0}}, {DIR6, MOORS_EDGE_7, CAIRN_PLACE}, 0},
-    {{WHINMOOR_8,  {HUB,         HUB,         HUB,         HUB,         WHINMOOR_9,  CAIRN_PLACE, WHINMOOR_7,  WHINMOOR_6,   0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_9,  {WHINMOOR_8,  HUB,         HUB,         HUB,         WHINMOOR_11, WHINMOOR_10, CAIRN_PLACE, WHINMOOR_7,   0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_10, {CAIRN_PLACE, WHINMOOR_9,  WHINMOOR_11, HUB,         WHINMOOR_12, WHINMOOR_17, MOORS_EDGE_9, 0,           0,           0,           0,           0,           0,           0,           0}}, {DIR8, CAIRN_PLACE, MOORS_EDGE_9}, 0},
-    {{WHINMOOR_11, {WHINMOOR_9,  HUB,         HUB,         0,           HUB,         WHINMOOR_12, WHINMOOR_10, CAIRN_PLACE,  0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_12, {WHINMOOR_10, WHINMOOR_11, HUB,         HUB,         HUB,         WHINMOOR_18, WHINMOOR_17, MOORS_EDGE_9, 0,           0,           0,           0,           0,           0,           0}}, {}, 0},
-    {{WHINMOOR_13, {START_PLACE, START_PLACE, CROSSING,    CLIFF_FOOT,  WHINMOOR_14, HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           CROSSING,    CROSSING}}, {}, DIR3},
-    {{WHINMOOR_14, {WHINMOOR_13, CROSSING,    CLIFF_FOOT,  GATESTONE,   WHINMOOR_15, HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           CLIFF_FOOT,  CLIFF_FOOT}}, {}, DIR3},
-    {{WHINMOOR_15, {WHINMOOR_14, CLIFF_FOOT,  GATESTONE,   BROOK_BANK,  WHINMOOR_16, HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           GATESTONE,   GATESTONE}}, {}, DIR3},
-    {{WHINMOOR_16, {WHINMOOR_15, GATESTONE,   BROOK_BANK,  WHINMOOR_19, HUB,         HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           BROOK_BANK,  BROOK_BANK}}, {}, DIR3},
-    {{WHINMOOR_17, {MOORS_EDGE_9, WHINMOOR_10, WHINMOOR_12, HUB,        WHINMOOR_18, GATESTONE,   CLIFF_FOOT,  CROSSING,     0,           0,           0,           0,           0,           CLIFF_FOOT,  CLIFF_FOOT}}, {}, DIR7},
-    {{WHINMOOR_18, {WHINMOOR_17, WHINMOOR_12, HUB,         HUB,         WHINMOOR_19, BROOK_BANK,  GATESTONE,   CLIFF_FOOT,   0,           0,           0,           0,           0,           GATESTONE,   GATESTONE}}, {}, DIR7},
-    {{WHINMOOR_19, {WHINMOOR_18, HUB,         HUB,         HUB,         HUB,         WHINMOOR_16, BROOK_BANK,  GATESTONE,    0,           0,           0,           0,           0,           BROOK_BANK,  BROOK_BANK}}, {}, DIR7},
+constexpr Cell<COLUMNS.size()> WHIN[] = {
+    //                  N            NE           E            SE           S            SW           W            NW            hollow       peat         sluice       waymeet      wardhouse    down         crossing
+    {WHINMOOR_1,  {HUB,         HUB,         WHINMOOR_4,  WHINMOOR_3,  HOLLOW_WAY,  HOLLOW_WAY,  HUB,         HUB,          HOLLOW_WAY,  HOLLOW_WAY,  0,           0,           0,           0,           0}},
+    {WHINMOOR_2,  {0,           HOLLOW_WAY,  HOLLOW_WAY,  HEATH_GATE,  SLUICE_HEAD, HUB,         HUB,         HUB,          HOLLOW_WAY,  HOLLOW_WAY,  SLUICE_HEAD, 0,           0,           0,           0}},
+    {WHINMOOR_3,  {WHINMOOR_4,  WHINMOOR_5,  MOORS_EDGE_7, START_PLACE, START_PLACE, START_PLACE, HOLLOW_WAY, WHINMOOR_1,  0,           0,           0,           START_PLACE, START_PLACE, 0,           0}},
+    {WHINMOOR_4,  {HUB,         HUB,         WHINMOOR_5,  MOORS_EDGE_7, WHINMOOR_3, HOLLOW_WAY,  WHINMOOR_1,  HUB,          0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_5,  {HUB,         HUB,         WHINMOOR_6,  WHINMOOR_7,  MOORS_EDGE_7, WHINMOOR_3, WHINMOOR_4,  HUB,          0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_6,  {HUB,         HUB,         HUB,         WHINMOOR_8,  WHINMOOR_7,  MOORS_EDGE_7, WHINMOOR_5, HUB,          0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_7,  {WHINMOOR_6,  HUB,         WHINMOOR_8,  WHINMOOR_9,  CAIRN_PLACE, 0,           MOORS_EDGE_7, WHINMOOR_5,  0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_8,  {HUB,         HUB,         HUB,         HUB,         WHINMOOR_9,  CAIRN_PLACE, WHINMOOR_7,  WHINMOOR_6,   0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_9,  {WHINMOOR_8,  HUB,         HUB,         HUB,         WHINMOOR_11, WHINMOOR_10, CAIRN_PLACE, WHINMOOR_7,   0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_10, {CAIRN_PLACE, WHINMOOR_9,  WHINMOOR_11, HUB,         WHINMOOR_12, WHINMOOR_17, MOORS_EDGE_9, 0,           0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_11, {WHINMOOR_9,  HUB,         HUB,         0,           HUB,         WHINMOOR_12, WHINMOOR_10, CAIRN_PLACE,  0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_12, {WHINMOOR_10, WHINMOOR_11, HUB,         HUB,         HUB,         WHINMOOR_18, WHINMOOR_17, MOORS_EDGE_9, 0,           0,           0,           0,           0,           0,           0}},
+    {WHINMOOR_13, {START_PLACE, START_PLACE, CROSSING,    CLIFF_FOOT,  WHINMOOR_14, HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           CROSSING,    CROSSING}},
+    {WHINMOOR_14, {WHINMOOR_13, CROSSING,    CLIFF_FOOT,  GATESTONE,   WHINMOOR_15, HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           CLIFF_FOOT,  CLIFF_FOOT}},
+    {WHINMOOR_15, {WHINMOOR_14, CLIFF_FOOT,  GATESTONE,   BROOK_BANK,  WHINMOOR_16, HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           GATESTONE,   GATESTONE}},
+    {WHINMOOR_16, {WHINMOOR_15, GATESTONE,   BROOK_BANK,  WHINMOOR_19, HUB,         HUB,         HUB,         HUB,          0,           0,           0,           0,           0,           BROOK_BANK,  BROOK_BANK}},
+    {WHINMOOR_17, {MOORS_EDGE_9, WHINMOOR_10, WHINMOOR_12, HUB,        WHINMOOR_18, GATESTONE,   CLIFF_FOOT,  CROSSING,     0,           0,           0,           0,           0,           CLIFF_FOOT,  CLIFF_FOOT}},
+    {WHINMOOR_18, {WHINMOOR_17, WHINMOOR_12, HUB,         HUB,         WHINMOOR_19, BROOK_BANK,  GATESTONE,   CLIFF_FOOT,   0,           0,           0,           0,           0,           GATESTONE,   GATESTONE}},
+    {WHINMOOR_19, {WHINMOOR_18, HUB,         HUB,         HUB,         HUB,         WHINMOOR_16, BROOK_BANK,  GATESTONE,    0,           0,           0,           0,           0,           BROOK_BANK,  BROOK_BANK}},
 };
 
-const WhinCell& whin(int place)
+// A cell without look replies or scenery of its own: its exits, then its
+// chance way (dir 0: none). Along the brook the needle also checks the way
+// down and the crossing word, each as the compass way down_aim (0: no check).
+[[nodiscard]] int whin_cell(int place, ChanceWay chance_way = {}, int down_aim = 0)
 {
-    for (const WhinCell& c : WHIN)
-        if (c.row.place == place)
-            return c;
-    return WHIN[0];
-}
-
-// The plain exits of columns [from, to) of a cell's row.
-[[nodiscard]] int row_exits(const WhinCell& c, std::size_t from, std::size_t to)
-{
-    for (std::size_t i = from; i < to; ++i)
-        if (c.row.to[i] != 0)
-            CALL(moveto(c.row.to[i], QUIET_MOVE, -COLUMNS[i]));
-    return loop;
-}
-
-// Every exit of a row, then its chance way. The result is loop.
-[[nodiscard]] int whin_exits(const WhinCell& c)
-{
-    CALL(row_exits(c, 0, COLUMNS.size()));
-    if (all_of({c.chance_way.dir != 0, anyof(c.chance_way.dir, -1)}))
-        CALL(quiet_move(chance(50) ? c.chance_way.first : c.chance_way.second));
-    return loop;
-}
-
-// A cell without look replies or scenery of its own. Along the brook the
-// needle also checks the way down and the crossing word, each as the
-// compass way it leads.
-[[nodiscard]] int whin_cell(int place)
-{
-    const WhinCell& c = whin(place);
     if (gate()) {
-        if (all_of({c.down_aim != 0, carried(POINTER), anyof(DIR10, CROSSING, -1)})) {
-            aim(c.down_aim);
+        if (all_of({down_aim != 0, carried(POINTER), anyof(DIR10, CROSSING, -1)})) {
+            aim(down_aim);
             CALL(pointer_check());
         }
-        CALL(whin_exits(c));
+        CALL(cell_exits(COLUMNS, cell_of(WHIN, place)));
+        if (all_of({chance_way.dir != 0, anyof(chance_way.dir, -1)}))
+            CALL(quiet_move(chance(50) ? chance_way.first : chance_way.second));
     }
     return 0;
 }
@@ -119,7 +86,7 @@ const WhinCell& whin(int place)
             aim_first({{{HOLLOW_WAY, PEAT_CUTTINGS}, DIR6}});
             CALL(pointer_check());
         }
-        CALL(whin_exits(whin(WHINMOOR_1)));
+        CALL(cell_exits(COLUMNS, cell_of(WHIN, WHINMOOR_1)));
     }
 
     // Scenery.
@@ -143,7 +110,7 @@ const WhinCell& whin(int place)
             });
             CALL(pointer_check());
         }
-        CALL(whin_exits(whin(WHINMOOR_2)));
+        CALL(cell_exits(COLUMNS, cell_of(WHIN, WHINMOOR_2)));
     }
 
     // Scenery.
@@ -168,7 +135,7 @@ const WhinCell& whin(int place)
             });
             CALL(pointer_check());
         }
-        CALL(whin_exits(whin(WHINMOOR_3)));
+        CALL(cell_exits(COLUMNS, cell_of(WHIN, WHINMOOR_3)));
     }
 
     // Scenery.
@@ -183,15 +150,15 @@ const WhinCell& whin(int place)
 {
     if (!gate())
         return 0;
-    const WhinCell& c = whin(WHINMOOR_11);
     const int open = any_of({bitest(MOOR_GATE, VISITED), value[WHINMOOR_11] > 0});
-    CALL(row_exits(c, 0, 3));
+    // A command past the gate holds one of the row's words at most, so the
+    // south-east may be taken before the row's exits.
     if (anyof(DIR4, -1)) {
         if (open)
             CALL(quiet_move(MOOR_GATE_APPROACH_1));
         CALL(quiet_move(LOST_HUB));
     }
-    CALL(row_exits(c, 4, COMPASS_COLUMNS));
+    CALL(cell_exits(COLUMNS, cell_of(WHIN, WHINMOOR_11)));
     if (anyof(HOLLOW_WAY, -1)) {
         if (value[WHINMOOR_11] == 1)
             CALL(quiet_move(MOOR_GATE_APPROACH_1));
@@ -201,22 +168,22 @@ const WhinCell& whin(int place)
 }
 
 // The plain cells of the Whinmoor: one handler each, the runner above with
-// its cell.
+// its cell, its chance way and the needle's way down.
 [[nodiscard]] int p347() { return whin_cell(WHINMOOR_4); }
 [[nodiscard]] int p348() { return whin_cell(WHINMOOR_5); }
 [[nodiscard]] int p349() { return whin_cell(WHINMOOR_6); }
-[[nodiscard]] int p350() { return whin_cell(WHINMOOR_7); }
+[[nodiscard]] int p350() { return whin_cell(WHINMOOR_7, {DIR6, MOORS_EDGE_7, CAIRN_PLACE}); }
 [[nodiscard]] int p351() { return whin_cell(WHINMOOR_8); }
 [[nodiscard]] int p334() { return whin_cell(WHINMOOR_9); }
-[[nodiscard]] int p335() { return whin_cell(WHINMOOR_10); }
+[[nodiscard]] int p335() { return whin_cell(WHINMOOR_10, {DIR8, CAIRN_PLACE, MOORS_EDGE_9}); }
 [[nodiscard]] int p337() { return whin_cell(WHINMOOR_12); }
-[[nodiscard]] int p338() { return whin_cell(WHINMOOR_13); }
-[[nodiscard]] int p339() { return whin_cell(WHINMOOR_14); }
-[[nodiscard]] int p340() { return whin_cell(WHINMOOR_15); }
-[[nodiscard]] int p341() { return whin_cell(WHINMOOR_16); }
-[[nodiscard]] int p342() { return whin_cell(WHINMOOR_17); }
-[[nodiscard]] int p343() { return whin_cell(WHINMOOR_18); }
-[[nodiscard]] int p345() { return whin_cell(WHINMOOR_19); }
+[[nodiscard]] int p338() { return whin_cell(WHINMOOR_13, {}, DIR3); }
+[[nodiscard]] int p339() { return whin_cell(WHINMOOR_14, {}, DIR3); }
+[[nodiscard]] int p340() { return whin_cell(WHINMOOR_15, {}, DIR3); }
+[[nodiscard]] int p341() { return whin_cell(WHINMOOR_16, {}, DIR3); }
+[[nodiscard]] int p342() { return whin_cell(WHINMOOR_17, {}, DIR7); }
+[[nodiscard]] int p343() { return whin_cell(WHINMOOR_18, {}, DIR7); }
+[[nodiscard]] int p345() { return whin_cell(WHINMOOR_19, {}, DIR7); }
 
 // The number under which the Grey Hollow holds a direction: DIR1..DIR8 give
 // 0..7, so that none of them is taken for "none held" (-1).
