@@ -330,8 +330,9 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
         }
         if (value[ARG2] == here())
             return say_end(NOTHING_MORE_TO_SEE);
-        CALL(p39());
-        return 0;
+        // A place named in the prose but out of sight: what the player is
+        // told, by the place's name, is that it is too far to see.
+        return say_end_naming(CANT_MAKE_OUT, ARG2);
     }
     if (all_of({anyof(LAKE, -1), here_within_any(WATER_IN_VIEW)}))
         return say_end(WATER_LIES_STILL);
