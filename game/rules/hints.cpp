@@ -218,7 +218,7 @@ constexpr Step PROGRESS_STEPS[] = {
     {6, NOT_SEEN, WARDING_RING, 0},
     {5, LIES_AT, WOLF, 385},        // the Wolf Run
     {4, IN_STATE, SWORD, 0},
-    {3, LIES_AT, SPINNER, 457},     // the Spinner's Loft
+    {3, LIES_AT, SPINNER, CHUTES_6}, // the Spinner's Loft
     {2, NOT_VISITED, 454, 0},       // the first of the Chutes
     {1, NOT_VISITED, 279, 0},       // the Narrows
 };

@@ -11,17 +11,6 @@ namespace {
 
 class DeepPassages : public PlaceTest {
 protected:
-    // A command as at() hands it, with the light test's verdict given.
-    void lit_at(int place, bool light, int arg1, int arg2 = NO_WORD)
-    {
-        playing_at(place);
-        let_ref(THERE, place);
-        command(arg1, arg2);
-        bitmod(FLAG_CLEAR, QUESTION, SCENERY);
-        bitmod(FLAG_CLEAR, STATUS, MOVED);
-        bitmod(light ? FLAG_SET : FLAG_CLEAR, STATUS, LIGHT);
-        run(call_handler(place));
-    }
     // Draws made since the command, as (n) of each.
     std::vector<int> draw_sizes() const
     {
