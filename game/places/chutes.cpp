@@ -382,7 +382,7 @@ constexpr Row<6> TUMBLE_CAVES[] = {
 {
     // Look.
     if (looking()) {
-        const int emptied = value[COCOON] == COCOON_EMPTIED;
+        const int emptied = value[COCOON] == COCOON_EMPTY;
         const int typed = any_of({value[ARG1] == HOLE, value[ARG1] == CRACK}) ? ARG1 : ARG2;
         return look({
             reply({WEB}, LOFT_WEB),
@@ -395,7 +395,7 @@ constexpr Row<6> TUMBLE_CAVES[] = {
 
     // Act: the spear thrown at the spinner stays in its web.
     if (all_of({keyword(THROW, SPEAR, -1), carried(SPEAR), near(SPINNER)})) {
-        value[SPEAR] = SPEAR_IN_WEB;
+        value[SPEAR] = SPEAR_AT_SPINNER;
         apport(SPEAR, here());
         return say_end(SPEAR_IN_THE_WEB);
     }
@@ -404,12 +404,12 @@ constexpr Row<6> TUMBLE_CAVES[] = {
     if (named(TAKE)) {
         if (one_word())
             default_to(DEFAULT_OBJECT, here(), PORTABLE);
-        if (all_of({named(SPEAR), value[SPEAR] == SPEAR_IN_WEB}))
+        if (all_of({named(SPEAR), value[SPEAR] == SPEAR_AT_SPINNER}))
             return say_end(SPINNER_OUT_OF_REACH);
     }
 
     // Act: the lure while it is still in the slit cocoon.
-    if (all_of({named(SILK_LURE), value[COCOON] == COCOON_CUT})) {
+    if (all_of({named(SILK_LURE), value[COCOON] == COCOON_SLIT_OPEN})) {
         if (anyof(READ, TAKE, PUSH, PULL, -1))
             return say_end(SILK_NO_WRITING);
         return say_end(CANT_DO_THAT);
@@ -431,7 +431,7 @@ constexpr Row<6> TUMBLE_CAVES[] = {
             CALL(p784());
             if (value[COCOON] == COCOON_WHOLE)
                 return say_end(SPINNER_OUT_OF_REACH);
-            if (value[COCOON] == COCOON_CUT)
+            if (value[COCOON] == COCOON_SLIT_OPEN)
                 return say_end(COCOON_IN_THE_WAY);
             return quiet_move(BREWHOUSE_21);
         }

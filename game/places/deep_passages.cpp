@@ -21,7 +21,7 @@ namespace {
 // standing with its back turned.
 void warden_wakes()
 {
-    if (any_of({value[WARDEN] == WARDEN_ASLEEP, value[WARDEN] == WARDEN_HELD}))
+    if (any_of({value[WARDEN] == WARDEN_ASLEEP, value[WARDEN] == WARDEN_FROZEN}))
         value[WARDEN] += 1;
 }
 
@@ -264,7 +264,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
         return 0;
 
     // Act: the stoppered flask dropped here stays, and opens.
-    if (all_of({keyword(DROP, CONTAINER123, -1), have(CONTAINER123, 0, FLASK_SEALED)})) {
+    if (all_of({keyword(DROP, CONTAINER123, -1), have(CONTAINER123, 0, VESSEL_SHUT)})) {
         apport(CONTAINER123, here());
         value[CONTAINER123] = FLASK_OPENED;
         return say_end(FLASK_LEFT_IN_THE_DRY);
@@ -424,7 +424,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     if (looking())
         return look({
             reply({BLIND_CELL, GATESTONE}, NOTHING_OF_THAT_HERE),
-            when(value[WARDEN] == WARDEN_HELD, reply_with({PEDESTAL}, WARDEN_PEDESTAL, PEDESTAL)),
+            when(value[WARDEN] == WARDEN_FROZEN, reply_with({PEDESTAL}, WARDEN_PEDESTAL, PEDESTAL)),
             as_lone_look(PASSAGE_WORDS),
         });
 
@@ -439,7 +439,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
                 CALL(p784());
                 if (have(MIRROR, 0, MIRROR_HUNG)) {
                     say(0, WARDEN_SEES_ITSELF, 0);
-                    value[WARDEN] = WARDEN_HELD;
+                    value[WARDEN] = WARDEN_FROZEN;
                     bitmod(FLAG_CLEAR, DEEP_PASSAGE_14, HINTABLE);
                 } else {
                     say(0, WARDEN_STRIKES, 0);

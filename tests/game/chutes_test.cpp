@@ -62,11 +62,11 @@ TEST_F(Chutes, TheLoftsWayOutInItsOrder)
         int said; // 0: through to the Brewhouse
     };
     const Case cases[] = {
-        {false, COCOON_EMPTIED, FELL_IN_THE_DARK},
+        {false, COCOON_EMPTY, FELL_IN_THE_DARK},
         {false, COCOON_WHOLE, FELL_IN_THE_DARK},
         {true, COCOON_WHOLE, SPINNER_OUT_OF_REACH},
-        {true, COCOON_CUT, COCOON_IN_THE_WAY},
-        {true, COCOON_EMPTIED, 0},
+        {true, COCOON_SLIT_OPEN, COCOON_IN_THE_WAY},
+        {true, COCOON_EMPTY, 0},
     };
     for (const Case& c : cases)
         for (const int word : {DIR5, HOLE, CRACK}) {
@@ -97,7 +97,7 @@ TEST_F(Chutes, TheSpearStaysInTheWebAndTheHoleIsHiddenUntilTheCocoonIsEmpty)
     put(SPINNER, CHUTES_6);
     at(CHUTES_6, THROW, SPEAR);
     EXPECT_EQ(said_refnos(), std::vector<int>{SPEAR_IN_THE_WEB});
-    EXPECT_EQ(value[SPEAR], SPEAR_IN_WEB);
+    EXPECT_EQ(value[SPEAR], SPEAR_AT_SPINNER);
     EXPECT_EQ(location[SPEAR], CHUTES_6);
     at(CHUTES_6, TAKE, SPEAR);
     EXPECT_EQ(said_refnos(), std::vector<int>{SPINNER_OUT_OF_REACH});
@@ -106,14 +106,14 @@ TEST_F(Chutes, TheSpearStaysInTheWebAndTheHoleIsHiddenUntilTheCocoonIsEmpty)
     at(CHUTES_6, LOOK, HOLE);
     EXPECT_EQ(said_refnos(), std::vector<int>{NOT_HERE});
     EXPECT_EQ(last_said().qualifier, ARG2);
-    value[COCOON] = COCOON_EMPTIED;
+    value[COCOON] = COCOON_EMPTY;
     at(CHUTES_6, LOOK, CRACK);
     EXPECT_EQ(said_refnos(), std::vector<int>{DARK_GIVES_NOTHING_BACK});
     at(CHUTES_6, LOOK, WEB);
     EXPECT_EQ(said_refnos(), std::vector<int>{LOFT_WEB});
     at(CHUTES_6, PUSH, WEB);
     EXPECT_EQ(said_refnos(), std::vector<int>{COCOON_TAKE_REPLY});
-    value[COCOON] = COCOON_CUT;
+    value[COCOON] = COCOON_SLIT_OPEN;
     at(CHUTES_6, TAKE, SILK_LURE);
     EXPECT_EQ(said_refnos(), std::vector<int>{SILK_NO_WRITING});
 }

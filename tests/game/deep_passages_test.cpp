@@ -179,21 +179,21 @@ TEST_F(DeepPassages, TheWardenOverItsFourPlaces)
     const Case cases[] = {
         // The junction lets it settle, on any command.
         {JUNCTION_OF_WAYS, INVENTORY, NO_WORD, WARDEN_WATCHING, WARDEN_ASLEEP, {}},
-        {JUNCTION_OF_WAYS, INVENTORY, NO_WORD, WARDEN_BACK_TURNED, WARDEN_HELD, {}},
+        {JUNCTION_OF_WAYS, INVENTORY, NO_WORD, WARDEN_BACK_TURNED, WARDEN_FROZEN, {}},
         {JUNCTION_OF_WAYS, INVENTORY, NO_WORD, WARDEN_ASLEEP, WARDEN_ASLEEP, {}},
-        {JUNCTION_OF_WAYS, INVENTORY, NO_WORD, WARDEN_HELD, WARDEN_HELD, {}},
+        {JUNCTION_OF_WAYS, INVENTORY, NO_WORD, WARDEN_FROZEN, WARDEN_FROZEN, {}},
         // North past it wakes it.
         {WARDENS_HALL, DIR1, NO_WORD, WARDEN_ASLEEP, WARDEN_WATCHING, {WARDEN_WAKES}},
-        {WARDENS_HALL, DIR1, NO_WORD, WARDEN_HELD, WARDEN_BACK_TURNED, {}},
+        {WARDENS_HALL, DIR1, NO_WORD, WARDEN_FROZEN, WARDEN_BACK_TURNED, {}},
         {WARDENS_HALL, DIR1, NO_WORD, WARDEN_BACK_TURNED, WARDEN_BACK_TURNED, {}},
         {WARDENS_HALL, DIR5, NO_WORD, WARDEN_WATCHING, WARDEN_WATCHING, {}},
         // South from behind it: held or turned, it lets the walker by.
-        {DEEP_PASSAGE_14, DIR5, NO_WORD, WARDEN_BACK_TURNED, WARDEN_HELD, {}},
-        {DEEP_PASSAGE_14, DIR5, NO_WORD, WARDEN_HELD, WARDEN_HELD, {}},
+        {DEEP_PASSAGE_14, DIR5, NO_WORD, WARDEN_BACK_TURNED, WARDEN_FROZEN, {}},
+        {DEEP_PASSAGE_14, DIR5, NO_WORD, WARDEN_FROZEN, WARDEN_FROZEN, {}},
         {DEEP_PASSAGE_14, DIR1, NO_WORD, WARDEN_WATCHING, WARDEN_WATCHING, {}},
         // Every command at the head of the steps but a look wakes it.
         {DEEP_PASSAGE_15, INVENTORY, NO_WORD, WARDEN_ASLEEP, WARDEN_WATCHING, {}},
-        {DEEP_PASSAGE_15, INVENTORY, NO_WORD, WARDEN_HELD, WARDEN_BACK_TURNED, {}},
+        {DEEP_PASSAGE_15, INVENTORY, NO_WORD, WARDEN_FROZEN, WARDEN_BACK_TURNED, {}},
         {DEEP_PASSAGE_15, INVENTORY, NO_WORD, WARDEN_WATCHING, WARDEN_WATCHING, {}},
         {DEEP_PASSAGE_15, LOOK, STONE_STEPS, WARDEN_ASLEEP, WARDEN_ASLEEP, {STONE_STEPS_LOOK}},
     };
@@ -214,7 +214,7 @@ TEST_F(DeepPassages, SouthPastTheWakingWardenNeedsLightAndTheHungMirror)
     bitmod(FLAG_SET, DEEP_PASSAGE_14, HINTABLE);
     lit_at(DEEP_PASSAGE_14, true, DIR5);
     EXPECT_EQ(said_refnos(), std::vector<int>{WARDEN_SEES_ITSELF});
-    EXPECT_EQ(value[WARDEN], WARDEN_HELD);
+    EXPECT_EQ(value[WARDEN], WARDEN_FROZEN);
     EXPECT_EQ(value[HERE], WARDENS_HALL);
     EXPECT_FALSE(bitest(DEEP_PASSAGE_14, HINTABLE));
 
@@ -237,7 +237,7 @@ TEST_F(DeepPassages, SouthPastTheWakingWardenNeedsLightAndTheHungMirror)
     ASSERT_FALSE(saids.empty());
     EXPECT_EQ(saids[0].refno, FELL_IN_THE_DARK);
     EXPECT_FALSE(said(WARDEN_SEES_ITSELF));
-    EXPECT_NE(value[WARDEN], WARDEN_HELD);
+    EXPECT_NE(value[WARDEN], WARDEN_FROZEN);
 }
 
 TEST_F(DeepPassages, ThePassageWordsLeadAwayFromWhereTheWalkerCame)
@@ -253,7 +253,7 @@ TEST_F(DeepPassages, ThePassageWordsLeadAwayFromWhereTheWalkerCame)
     };
     for (const Case& c : cases) {
         new_game();
-        value[WARDEN] = WARDEN_HELD;
+        value[WARDEN] = WARDEN_FROZEN;
         playing_at(c.place);
         let_ref(THERE, c.there);
         command(GO, ONWARD);
@@ -261,7 +261,7 @@ TEST_F(DeepPassages, ThePassageWordsLeadAwayFromWhereTheWalkerCame)
         EXPECT_EQ(value[HERE], c.to) << c.place << " from " << c.there;
     }
     // BACK behind the warden is south only when come from its hall.
-    value[WARDEN] = WARDEN_HELD;
+    value[WARDEN] = WARDEN_FROZEN;
     playing_at(DEEP_PASSAGE_14);
     let_ref(THERE, WARDENS_HALL);
     command(BACK);
@@ -382,7 +382,7 @@ TEST_F(DeepPassages, TheSpanForgetsTheGalleriesAndSaysTheyTurned)
 TEST_F(DeepPassages, TheStopperedFlaskStaysInTheDryRun)
 {
     put(CONTAINER123, CARRIED);
-    value[CONTAINER123] = FLASK_SEALED;
+    value[CONTAINER123] = VESSEL_SHUT;
     at(DRY_RUN, DROP, CONTAINER123);
     EXPECT_EQ(said_refnos(), std::vector<int>{FLASK_LEFT_IN_THE_DRY});
     EXPECT_EQ(location[CONTAINER123], DRY_RUN);
