@@ -41,7 +41,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
 [[nodiscard]] int p295()
 {
     // Act: the bridge comes to the ledge when named while it spans the gulf.
-    if (all_of({anyof(LIGHT_BRIDGE, SPAN, -1), value[GULF] == GULF_SPANNED}))
+    if (all_of({anyof(LIGHT_BRIDGE, SPAN, -1), value[GULF] == GULF_BRIDGED}))
         apport(LIGHT_BRIDGE, here());
 
     // Look.
@@ -69,14 +69,14 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     if (gate()) {
         CALL(exits({{JUNCTION_OF_WAYS, {DIR1, RUST, CROSSING, GLASS_WALL}}}));
         if (anyof(CROSS, LIGHT_BRIDGE, SPAN, FAR_LEDGE, DIR5, -1)) {
-            if (value[GULF] == GULF_EMPTY)
+            if (value[GULF] == GULF_UNBRIDGED)
                 return say_end(GULF_UNSPANNED);
             if (!carried(WARDING_RING))
                 return dies_after(BRIDGE_FAILS_YOU, p154);
             if (carried(JADE_TABLET)) {
                 say(0, TABLET_BREAKS_THE_BRIDGE, 0);
                 CALL(move_on(LIMBO));
-                value[GULF] = GULF_EMPTY;
+                value[GULF] = GULF_UNBRIDGED;
                 CALL(p154());
                 return 0;
             }

@@ -31,10 +31,10 @@ TEST_F(DeepPassages, TheLedgeCrossingByTheGulfRingAndTablet)
         int gulf_after;
     };
     const Case cases[] = {
-        {GULF_EMPTY, true, false, {GULF_UNSPANNED}, LEDGE, GULF_EMPTY},
-        {GULF_SPANNED, false, false, {BRIDGE_FAILS_YOU}, LIMBO, GULF_SPANNED},
-        {GULF_SPANNED, true, true, {TABLET_BREAKS_THE_BRIDGE}, LIMBO, GULF_EMPTY},
-        {GULF_SPANNED, true, false, {}, RIVER_STAIR, GULF_SPANNED},
+        {GULF_UNBRIDGED, true, false, {GULF_UNSPANNED}, LEDGE, GULF_UNBRIDGED},
+        {GULF_BRIDGED, false, false, {BRIDGE_FAILS_YOU}, LIMBO, GULF_BRIDGED},
+        {GULF_BRIDGED, true, true, {TABLET_BREAKS_THE_BRIDGE}, LIMBO, GULF_UNBRIDGED},
+        {GULF_BRIDGED, true, false, {}, RIVER_STAIR, GULF_BRIDGED},
     };
     for (const Case& c : cases) {
         new_game();
