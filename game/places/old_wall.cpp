@@ -164,7 +164,8 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
             reply_with({ROUNDSHORE}, MERE_FROM_THE_WALL, 0),
             reply({OVERLOOK, RAMPARTS, LAKE, WAVE}, VIEW_FROM_THE_WALL),
             reply_with({REFLECT}, NO_REFLECTIONS, 1),
-            reply({TRACK, MOSS, GOLD_CHAIN}, MOSS_ON_THE_WALL),
+            // The wall itself is answered as its moss and its foot.
+            reply({TRACK, MOSS, GOLD_CHAIN, WALLS}, MOSS_ON_THE_WALL),
             reply({SALT}, SALT_LICK),
             reply({DUNES}, DUNES_FAR_OFF),
         });
