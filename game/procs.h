@@ -59,6 +59,13 @@
 [[nodiscard]] int p510(Arg first, Arg last); // one page of a run of texts
 [[nodiscard]] int p776();          // the help's list of things the player knows of
 
+// The texts whose variant a game draws at its start (p697), and how many
+// variants each has.
+struct Seeded {
+    int text, variants;
+};
+std::span<const Seeded> seeded_texts();
+
 // Light and darkness.
 [[nodiscard]] int p487();         // the light test: STATUS flag LIGHT
 [[nodiscard]] int p522();         // the lantern's power at 40 and at 0

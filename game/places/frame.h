@@ -53,6 +53,11 @@
 //   Landing: throw_lands(DITCH, LANDS_IN_DITCH) and the other setters: where
 //            what is dropped or thrown in this command ends up.
 //
+// The handlers of old_wall.cpp and start_area.cpp keep the order of their
+// places' own notes instead (an act before the look, a rewrite after it, a
+// landing set before the look), as a step there changes what a later one
+// sees; each step still stands under its label.
+//
 // The forms for what many places repeat, each shown on a made-up place:
 //
 //   Look replies beyond the plain three (all usable in look and

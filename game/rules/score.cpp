@@ -84,7 +84,7 @@ constexpr Rank RANKS[] = {
         if (!bitest(o, TREASURE))
             continue;
         if (at_deposit(o)) {
-            const int damaged = all_of({any_of({o == HOMING_STONE, o == JADE_KEY}), value[o] > 1});
+            const int damaged = all_of({any_of({o == HOMING_STONE, o == JADE_KEY}), value[o] >= TREASURE_DAMAGED});
             value[SCORE] += damaged ? DAMAGED_POINTS : DEPOSITED_POINTS;
         } else if (bitest(o, SEEN)) {
             value[SCORE] += SEEN_POINTS;

@@ -105,9 +105,6 @@ namespace {
 
 // The texts whose variant is fixed for a game, with their variant counts, in
 // the order they are drawn.
-struct Seeded {
-    int text, variants;
-};
 constexpr Seeded SEEDED_TEXTS[] = {
     {1302, 3}, {1303, 9}, {1377, 10}, {1350, 3}, {1349, 8}, {1351, 9}, {1493, 8}, {1294, 11},
     {1319, 3}, {1295, 8}, {1300, 5},  {1934, 5}, {2165, 7}, {2535, 5}, {2555, 6}, {2564, 3},
@@ -130,6 +127,8 @@ constexpr Tie TIES[] = {
     {2848, 139}, {3241, 210}, {1770, 158}, {3441, 71}};
 
 } // namespace
+
+std::span<const Seeded> seeded_texts() { return SEEDED_TEXTS; }
 
 // Draws the variants of a new or restored game from the clock, outside the
 // replayed sequence of draws.

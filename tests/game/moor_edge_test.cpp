@@ -70,22 +70,11 @@ TEST_F(MoorEdge, ThePlaceWordsLeadOnAndTheNeedleChecksThemByTheirDirection)
 // neighbour instead of refusing the way.
 TEST_F(MoorEdge, TheNeedleTurnsTheWalkerAsideAtTheEdge)
 {
-    struct Case {
-        int place, word, pointer, said_dir, lands;
-    };
-    const Case cases[] = {
+    expect_turned_aside({
         {PEAT_CUTTINGS, OVERLOOK, 1, DIR8, MOORS_EDGE_3},
         {MOORS_EDGE_3, START_PLACE, 5, DIR4, PEAT_CUTTINGS},
         {HOLLOW_WAY, OVERLOOK, 6, DIR7, PEAT_CUTTINGS},
-    };
-    for (const Case& c : cases) {
-        carry_pointer(c.pointer);
-        at(c.place, c.word);
-        ASSERT_EQ(said_refnos(), std::vector<int>{SOMETHING_STOPS_YOU}) << c.place;
-        EXPECT_EQ(saids[0].flags, SAY_KEEP_QUALIFIER) << c.place;
-        EXPECT_EQ(saids[0].qualifier, c.said_dir) << c.place;
-        EXPECT_EQ(value[HERE], c.lands) << c.place;
-    }
+    });
 }
 
 TEST_F(MoorEdge, TheCuttingsWordWalksOnAwayFromWhereTheWalkerCameFrom)
@@ -111,26 +100,17 @@ TEST_F(MoorEdge, TheCuttingsWordWalksOnAwayFromWhereTheWalkerCameFrom)
 
 TEST_F(MoorEdge, InTheSecondStartTheWaymeetsWordsLeadElsewhere)
 {
-    struct Case {
-        int place, word, lands;
-    };
-    const Case cases[] = {
-        {PEAT_CUTTINGS, START_PLACE, OLD_WALL}, {PEAT_CUTTINGS, OVERLOOK, START_PLACE},
-        {MOORS_EDGE_3, DEPOSIT_PLACE, OLD_WALL}, {HOLLOW_WAY, OVERLOOK, START_PLACE},
-        {MOORS_EDGE_7, START_PLACE, LOST_HUB},   {CAIRN_PLACE, START_PLACE, WHINMOOR_9},
-        {MOORS_EDGE_9, START_PLACE, WHINMOOR_12}, {BROOK_BANK, DEPOSIT_PLACE, BROOK_BANK},
-        {BROOK_BANK, CROSSING, BROOK_BANK},       {BROOK_BANK, CLIFF_FOOT, BROOK_BANK},
-        {BROOK_BANK, START_PLACE, START_PLACE},
-    };
-    for (const Case& c : cases) {
-        playing_at(c.place);
-        value[PHASE] = PH_START_AGAIN;
-        command(c.word);
-        run(call_handler(c.place));
-        const std::string what = where(c.place, c.word);
-        EXPECT_EQ(value[HERE], c.lands) << what;
-        EXPECT_EQ(said(TURNED_ABOUT), c.lands != START_PLACE || c.place != BROOK_BANK) << what;
-    }
+    // At the brook bank the Waymeet's own word still leads there.
+    expect_second_start_ways(
+        {
+            {PEAT_CUTTINGS, START_PLACE, OLD_WALL}, {PEAT_CUTTINGS, OVERLOOK, START_PLACE},
+            {MOORS_EDGE_3, DEPOSIT_PLACE, OLD_WALL}, {HOLLOW_WAY, OVERLOOK, START_PLACE},
+            {MOORS_EDGE_7, START_PLACE, LOST_HUB},   {CAIRN_PLACE, START_PLACE, WHINMOOR_9},
+            {MOORS_EDGE_9, START_PLACE, WHINMOOR_12}, {BROOK_BANK, DEPOSIT_PLACE, BROOK_BANK},
+            {BROOK_BANK, CROSSING, BROOK_BANK},       {BROOK_BANK, CLIFF_FOOT, BROOK_BANK},
+            {BROOK_BANK, START_PLACE, START_PLACE},
+        },
+        [](const WayCase& w) { return w.to != START_PLACE || w.place != BROOK_BANK; });
 }
 
 // The rim's chance words draw once, after the needle's check.
@@ -216,18 +196,11 @@ TEST_F(MoorEdge, TheBrookBankAnswersItsHearthAndItsClimb)
 
 TEST_F(MoorEdge, TheFlaggedWayWalksOnAndTheMoorAroundItIsLost)
 {
-    struct Case {
-        int place, word, lands;
-    };
-    const Case cases[] = {
+    expect_ways({
         {MOOR_GATE_APPROACH_1, DIR4, MOOR_GATE_APPROACH_2}, {MOOR_GATE_APPROACH_1, DIR8, WHINMOOR_11},
         {MOOR_GATE_APPROACH_1, DIR1, LOST_HUB},             {MOOR_GATE_APPROACH_2, DIR4, MOOR_GATE},
         {MOOR_GATE_APPROACH_2, DIR8, MOOR_GATE_APPROACH_1}, {MOOR_GATE_APPROACH_2, DIR7, LOST_HUB},
-    };
-    for (const Case& c : cases) {
-        at(c.place, c.word);
-        EXPECT_EQ(value[HERE], c.lands) << where(c.place, c.word);
-    }
+    });
     // The hollow-way word walks on away from where the walker came from.
     playing_at(MOOR_GATE_APPROACH_1);
     let_ref(THERE, WHINMOOR_11);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -63,5 +64,50 @@ protected:
     static std::string where(int place, int word)
     {
         return "at " + std::to_string(place) + " word " + std::to_string(word);
+    }
+
+    // The exit tables of the place tests: a word said at a place, and where
+    // the walker is afterwards.
+    struct WayCase {
+        int place, word, to;
+    };
+    // The ways as the dispatch hands the word to the place.
+    void expect_ways(std::initializer_list<WayCase> ways)
+    {
+        for (const WayCase& w : ways) {
+            at(w.place, w.word);
+            EXPECT_EQ(value[HERE], w.to) << where(w.place, w.word);
+        }
+    }
+    // The ways of the second start, where the place words lead elsewhere and
+    // the walker is told so (TURNED_ABOUT) unless a way still leads on.
+    void expect_second_start_ways(std::initializer_list<WayCase> ways, bool (*turned_about)(const WayCase&))
+    {
+        for (const WayCase& w : ways) {
+            playing_at(w.place);
+            value[PHASE] = PH_START_AGAIN;
+            command(w.word);
+            run(call_handler(w.place));
+            EXPECT_EQ(value[HERE], w.to) << where(w.place, w.word);
+            EXPECT_EQ(said(TURNED_ABOUT), turned_about(w)) << where(w.place, w.word);
+        }
+    }
+
+    // A needle that turns the walker aside: it says the stop, naming the way
+    // it points, and lets the turn go on to the neighbour.
+    struct AsideCase {
+        int place, word, pointer, said_dir, lands;
+    };
+    void expect_turned_aside(std::initializer_list<AsideCase> cases)
+    {
+        for (const AsideCase& c : cases) {
+            carry_pointer(c.pointer);
+            at(c.place, c.word);
+            ASSERT_EQ(said_refnos(), std::vector<int>{SOMETHING_STOPS_YOU}) << where(c.place, c.word);
+            EXPECT_EQ(saids[0].flags, SAY_KEEP_QUALIFIER) << where(c.place, c.word);
+            EXPECT_EQ(saids[0].qualifier, c.said_dir) << where(c.place, c.word);
+            EXPECT_EQ(value[HERE], c.lands) << where(c.place, c.word);
+            EXPECT_TRUE(ended()) << where(c.place, c.word);
+        }
     }
 };

@@ -9,11 +9,15 @@
 // differences before committing them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -51,27 +55,50 @@ std::string replay(const fs::path& commands)
     return text;
 }
 
+// The command files, in name order. Each is a test case of its own, named
+// after its file, so a failure names the file; a new file is found when the
+// tests are built again.
+std::vector<fs::path> command_files()
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(REPLAY_DIR)))
+        if (entry.path().extension() == ".cmd")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class ReplayFile : public testing::TestWithParam<fs::path> {};
+
+std::string case_name(const testing::TestParamInfo<fs::path>& info)
+{
+    std::string name = info.param.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
 } // namespace
 
-TEST(Replay, EveryCommandFileGivesItsTranscript)
+TEST(Replay, ThereAreCommandFiles)
 {
-    const fs::path dir = fs::path(REPLAY_DIR);
-    const bool accept = std::getenv("ZAMROK_ACCEPT_REPLAYS") != nullptr;
-    int count = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() != ".cmd")
-            continue;
-        ++count;
-        const fs::path expected = fs::path(entry.path()).replace_extension(".out");
-        const std::string got = replay(entry.path());
-        if (accept) {
-            std::ofstream(expected, std::ios::binary) << got;
-            continue;
-        }
-        ASSERT_TRUE(fs::exists(expected)) << expected << " is missing; run with ZAMROK_ACCEPT_REPLAYS=1";
-        EXPECT_EQ(got, slurp(expected)) << "transcript of " << entry.path().filename();
-        // The same file replays to the same transcript every time.
-        EXPECT_EQ(got, replay(entry.path())) << entry.path().filename();
-    }
-    EXPECT_GT(count, 0);
+    EXPECT_FALSE(command_files().empty());
 }
+
+TEST_P(ReplayFile, GivesItsTranscript)
+{
+    const fs::path& commands = GetParam();
+    const fs::path expected = fs::path(commands).replace_extension(".out");
+    const std::string got = replay(commands);
+    if (std::getenv("ZAMROK_ACCEPT_REPLAYS") != nullptr) {
+        std::ofstream(expected, std::ios::binary) << got;
+        return;
+    }
+    ASSERT_TRUE(fs::exists(expected)) << expected << " is missing; run with ZAMROK_ACCEPT_REPLAYS=1";
+    EXPECT_EQ(got, slurp(expected)) << "transcript of " << commands.filename();
+    // The same file replays to the same transcript every time.
+    EXPECT_EQ(got, replay(commands)) << commands.filename();
+}
+
+INSTANTIATE_TEST_SUITE_P(Replay, ReplayFile, testing::ValuesIn(command_files()), case_name);

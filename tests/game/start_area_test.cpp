@@ -68,23 +68,11 @@ TEST_F(StartArea, TheNeedleRefusesPlaceWordsByTheirDirection)
 // Two ways where the needle turns the walker aside instead of stopping them.
 TEST_F(StartArea, TheNeedleTurnsTheWalkerAside)
 {
-    struct Case {
-        int place, word, pointer, said_dir, lands;
-    };
-    const Case cases[] = {
+    expect_turned_aside({
         {START_PLACE, OVERLOOK, 6, DIR7, PEAT_CUTTINGS},
         {HEATH_GATE, HAWTHORN, 4, DIR6, SLUICE_HEAD},
         {HEATH_GATE, HAWTHORN, 5, DIR6, SLUICE_HEAD},
-    };
-    for (const Case& c : cases) {
-        carry_pointer(c.pointer);
-        at(c.place, c.word);
-        ASSERT_EQ(said_refnos(), std::vector<int>{SOMETHING_STOPS_YOU}) << c.place;
-        EXPECT_EQ(saids[0].flags, SAY_KEEP_QUALIFIER) << c.place; // the turn goes on to the move
-        EXPECT_EQ(saids[0].qualifier, c.said_dir) << c.place;
-        EXPECT_EQ(value[HERE], c.lands) << c.place;
-        EXPECT_TRUE(ended());
-    }
+    });
 }
 
 TEST_F(StartArea, WithoutTheNeedleTheHawthornLeadsDownToTheSluiceOrWithTheKeyBeyond)
@@ -367,23 +355,14 @@ TEST_F(StartArea, TheOffstageStoreLetsThePlayerOutIntoTheWardhouse)
 
 TEST_F(StartArea, TheSecondStartSendsPlaceWordsElsewhere)
 {
-    struct Case {
-        int place, word, lands;
-    };
-    const Case cases[] = {
-        {START_PLACE, CROSSING, WHINMOOR_3}, {START_PLACE, GREAT_GATE, LOST_HUB},
-        {START_PLACE, HEATH_GATE, DEPOSIT_PLACE}, {HEATH_GATE, DEPOSIT_PLACE, SLUICE_HEAD},
-        {HEATH_GATE, HAWTHORN, MOORS_EDGE_7}, {CROSSING, DEPOSIT_PLACE, CLIFF_FOOT},
-        {CLIFF_FOOT, START_PLACE, BROOK_BANK}, {GATESTONE, CLIFF_FOOT, BROOK_BANK},
-    };
-    for (const Case& c : cases) {
-        playing_at(c.place);
-        value[PHASE] = PH_START_AGAIN;
-        command(c.word);
-        run(call_handler(c.place));
-        EXPECT_EQ(value[HERE], c.lands) << c.place << " " << c.word;
-        EXPECT_EQ(said_refnos(), std::vector<int>{TURNED_ABOUT}) << c.place << " " << c.word;
-    }
+    expect_second_start_ways(
+        {
+            {START_PLACE, CROSSING, WHINMOOR_3}, {START_PLACE, GREAT_GATE, LOST_HUB},
+            {START_PLACE, HEATH_GATE, DEPOSIT_PLACE}, {HEATH_GATE, DEPOSIT_PLACE, SLUICE_HEAD},
+            {HEATH_GATE, HAWTHORN, MOORS_EDGE_7}, {CROSSING, DEPOSIT_PLACE, CLIFF_FOOT},
+            {CLIFF_FOOT, START_PLACE, BROOK_BANK}, {GATESTONE, CLIFF_FOOT, BROOK_BANK},
+        },
+        [](const WayCase&) { return true; });
 }
 
 } // namespace

@@ -5,21 +5,6 @@
 #include "textdb.h"
 #include "texttables.h"
 
-namespace {
-
-// The texts whose variant a game chooses, and how many variants each has.
-const std::vector<std::pair<int, int>> SEEDED = {
-    {1302, 3}, {1303, 9}, {1377, 10}, {1350, 3}, {1349, 8}, {1351, 9}, {1493, 8}, {1294, 11},
-    {1319, 3}, {1295, 8}, {1300, 5},  {1934, 5}, {2165, 7}, {2535, 5}, {2555, 6}, {2564, 3},
-    {2464, 8}, {2739, 3}, {1997, 10}, {2860, 4}, {3065, 3}, {2903, 7}, {2902, 5}, {2748, 4},
-    {2503, 5}, {2297, 4}, {2016, 3},  {1314, 2}, {1315, 3}, {1331, 2}, {1378, 3}, {1403, 5},
-    {1424, 3}, {1453, 4}, {1506, 3},  {1507, 3}, {2504, 4}, {2534, 3}, {2587, 3}, {2596, 4},
-    {2676, 3}, {2720, 3}, {2731, 5},  {2773, 2}, {3037, 4}, {3217, 5}, {3220, 6}, {3315, 8},
-    {3122, 7}, {3221, 3}, {3337, 5},  {1269, 3}, {3313, 6}, {3375, 5}, {3379, 6}, {1809, 7},
-    {3389, 3}, {3412, 3}, {3403, 4},  {3426, 6}, {2066, 4}, {2339, 3}};
-
-} // namespace
-
 using StartTest = GameTest;
 
 TEST_F(StartTest, SeededTextsHaveTheirVariantsAndDrawFromTheClockOnly)
@@ -27,11 +12,12 @@ TEST_F(StartTest, SeededTextsHaveTheirVariantsAndDrawFromTheClockOnly)
     bare_world(5);
     run(p697());
     EXPECT_EQ(draw_count(), 0);
-    for (const auto& [text, n] : SEEDED) {
+    EXPECT_FALSE(seeded_texts().empty());
+    for (const auto& [text, n] : seeded_texts()) {
         EXPECT_GE(value[text], 0) << text;
         EXPECT_LT(value[text], n) << text;
-        // A text written in the source has exactly the variants drawn for
-        // it; one not written yet has none.
+        // The built database holds exactly the variants drawn for a text
+        // written in the source; one not written yet has none.
         const int written = text_variants(text);
         EXPECT_TRUE(written == n || written == 0) << "text " << text << " has " << written;
     }
