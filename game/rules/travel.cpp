@@ -278,9 +278,12 @@ void landing_lost()
         return say_end(KEEP_TO_THE_ROPES);
     }
     if (all_of({gate(), anyof(DIR1, DIR2, DIR3, DIR4, DIR5, DIR6, DIR7, DIR8, -1)})) {
-        if (value[ARG1] == GO)
+        // With GO the direction is the second word, and the reply names it
+        // as typed there: ARG1 would still print "go".
+        const int with_go = value[ARG1] == GO;
+        if (with_go)
             let_ref(ARG1, value[ARG2]);
-        return say_end_naming(STEP_INTO_AIR, ARG1);
+        return say_end_naming(STEP_INTO_AIR, with_go ? ARG2 : ARG1);
     }
     CALL(p20(f[0]));
     landing_lost();

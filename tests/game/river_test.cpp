@@ -48,14 +48,14 @@ TEST_F(HagsCrossing, TheHagComesIsPaidLetsTwoCrossingsAndComesBack)
     // A treasure thrown pays her: she goes, the post is empty again.
     pay_with(HAGS_LANDING, SAPPHIRE);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_TAKES_PAYMENT});
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     EXPECT_EQ(location[HAG], OFFSTAGE);
     EXPECT_EQ(location[SAPPHIRE], LIMBO);
     EXPECT_EQ(location[TOLL_POST], HAGS_LANDING);
     // Over, then back.
     cross_from(HAGS_LANDING);
     EXPECT_EQ(value[HERE], FAR_LANDING);
-    EXPECT_EQ(value[HAG], 2);
+    EXPECT_EQ(value[HAG], HAG_SCOWLING);
     // The next crossing brings her back, and she must be paid again.
     cross_from(FAR_LANDING);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_COMES_BACK});
@@ -65,10 +65,10 @@ TEST_F(HagsCrossing, TheHagComesIsPaidLetsTwoCrossingsAndComesBack)
     EXPECT_EQ(value[HERE], FAR_LANDING);
     // Paid from the far side, over and back.
     pay_with(FAR_LANDING, FLUTE);
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     cross_from(FAR_LANDING);
     EXPECT_EQ(value[HERE], HAGS_LANDING);
-    EXPECT_EQ(value[HAG], 2);
+    EXPECT_EQ(value[HAG], HAG_SCOWLING);
 }
 
 TEST_F(HagsCrossing, AWornTreasureIsRefusedOnlyAtTheNearLanding)
@@ -83,7 +83,7 @@ TEST_F(HagsCrossing, AWornTreasureIsRefusedOnlyAtTheNearLanding)
     EXPECT_EQ(location[SILVER_MAIL], CARRIED);
     at(FAR_LANDING, THROW, SILVER_MAIL);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_TAKES_PAYMENT});
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     EXPECT_EQ(location[SILVER_MAIL], LIMBO);
 }
 
@@ -117,7 +117,7 @@ TEST_F(HagsCrossing, TheMoonstoneIsMarkedWhenPaidAndLostWhenPaidAgain)
     put(TOLL_POST, OFFSTAGE);
     pay_with(HAGS_LANDING, MOONSTONE);
     EXPECT_TRUE(bitest(MOONSTONE, EVENT_MARK));
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     // Called home and paid again, once she knows it.
     put(HAG, HAGS_LANDING);
     put(TOLL_POST, OFFSTAGE);
@@ -149,7 +149,7 @@ TEST_F(HagsCrossing, TheSalamanderDrivesHerOff)
     EXPECT_EQ(value[HERE], FAR_LANDING);
 
     // Lying at the landing when she would come back.
-    value[HAG] = 2;
+    value[HAG] = HAG_SCOWLING;
     put(HAG, OFFSTAGE);
     at(FAR_LANDING, DIR6);
     EXPECT_EQ(said_refnos(), std::vector<int>{SALAMANDER_DRIVES_HER_OFF});
@@ -306,7 +306,7 @@ TEST_F(River, AtTheRiverStairAJumpIsByAnExitOrTheEnd)
 
 TEST_F(River, TheSleepingSlothBlocksItsCave)
 {
-    value[SLOTH] = 0;
+    value[SLOTH] = SLOTH_ASLEEP;
     for (const auto& [place, word] : {std::pair{SLOTH_CAVE, DIR3}, std::pair{FAR_SLOTH_CAVE, DIR1}}) {
         // With light: the sloth is only in the way.
         playing_at(place);
