@@ -66,7 +66,7 @@ REPLY: x brook
 REPLY: x gatestone
 REPLY: x marks
 REPLY: x road
-REPLY: x whin
+REPLY: x ground
 REPLY: x precipice
 REPLY: s
 REPLY: x gate
@@ -79,6 +79,7 @@ REPLY: x gorse
 REPLY: x whin
 REPLY: x road
 REPLY: x precipice
+REPLY: no
 REPLY: s
 REPLY: x brook
 REPLY: x hearth
@@ -135,7 +136,6 @@ REPLY: x grass
 REPLY: x whin
 REPLY: x mist
 REPLY: x road
-REPLY: x cairn
 REPLY: se
 REPLY: x cairn
 REPLY: x honeycomb
