@@ -269,7 +269,7 @@ constexpr PotRow POT_ROWS[] = {
 [[nodiscard]] int p658(Arg chance1, Arg chance2)
 {
     Frame<2> f{chance1, chance2};
-    const int raft = all_of({near(RAFT), value[RAFT] > 0});
+    const int raft = all_of({near(RAFT), value[RAFT] > RAFT_DARK});
     if (!any_of({raft, near(SPINNER)})) {
         if (irand(100) < f.val[0])
             return say_end(DARKLING_NOT_HERE);

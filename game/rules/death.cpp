@@ -193,7 +193,7 @@ constexpr Span FAR_WASTES{587, 638};
     let(BAND_SIZE, 0);
     let(HOARD_PICK, 0);
     value[RIFT] = RIFT_UNSPANNED;
-    value[GULF] = 0;
+    value[GULF] = GULF_UNBRIDGED;
     apport(HAG, LIMBO);
     apport(SLOTH, LIMBO);
     value[HAG] = HAG_GONE;

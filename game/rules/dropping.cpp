@@ -140,7 +140,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     }
 
     // The landing text of the place it went to.
-    if (value[LANDING_FORM] == 1) {
+    if (value[LANDING_FORM] == LANDING_AFTER_REPLY) {
         say(SAY_NAMING, DONE_TO_OBJECT, GLOW_PEARL);
         return say_drop_text(SAY_KEEP_QUALIFIER, 0);
     }

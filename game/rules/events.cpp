@@ -146,7 +146,7 @@ void band_on_the_move()
         // Carrying the gilded book makes every such fall certain.
         const int falls = any_of({carried(GILDED_BOOK), chance(25)});
         if (all_of({falls, !bitest(EVENT_FLAGS, 5), value[PHASE] <= PH_CLOSING,
-                    !all_of({near(RAFT), value[RAFT] > 0})})) {
+                    !all_of({near(RAFT), value[RAFT] > RAFT_DARK})})) {
             if (calm_here()) {
                 say(SAY_KEEP_QUALIFIER, FALL_IN_THE_DARK, 0);
             } else {

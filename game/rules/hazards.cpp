@@ -215,7 +215,7 @@ void gain_stamina(int amount)
     apport(FIREPOT, LIMBO);
     // The place that moved the drop elsewhere gave the text of its landing.
     assert(typeword(DROP_TEXT) == REF);
-    if (value[LANDING_FORM] == 1) {
+    if (value[LANDING_FORM] == LANDING_AFTER_REPLY) {
         say(SAY_NAMING, THROWN_AWAY, FIREPOT);
         say(SAY_VARIABLE | SAY_KEEP_QUALIFIER, DROP_TEXT, 0);
     } else {

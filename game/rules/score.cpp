@@ -128,12 +128,12 @@ constexpr Rank RANKS[] = {
     value[MAX_SCORE] += PHASE_POINTS_MAX;
 
     let(RESULT, value[MAX_SCORE]);
-    if (value[BONUS_STATE] == 3) {
+    if (value[BONUS_STATE] == BONUS_EARNED) {
         value[SCORE] += BONUS_POINTS;
         value[RESULT] += BONUS_POINTS;
     }
     let(NET_SCORE, value[SCORE]);
-    if (value[BONUS_STATE] == 2) {
+    if (value[BONUS_STATE] == BONUS_PENALTIES_WAIVED) {
         let(PENALTY_TOTAL, 0);
     } else {
         let(PENALTY_TOTAL, value[DEATHS] * PENALTY_PER_DEATH + value[PENALTY]);

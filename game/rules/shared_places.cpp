@@ -12,7 +12,7 @@
     if (near(GULF))
         return say_end(BRIDGE_OVER_THE_GULF);
     if (near(RAFT))
-        return say_end(value[RAFT] == 0 ? RAFT_NO_BRIDGE : RAFT_GLOW_NO_BRIDGE);
+        return say_end(value[RAFT] == RAFT_DARK ? RAFT_NO_BRIDGE : RAFT_GLOW_NO_BRIDGE);
     if (any_of({here() == SALT_CROSSING_FAR, here() == SALT_CROSSING_NEAR}))
         return say_end(BRIDGE_OF_SALT);
     return say_end_naming(NOT_HERE, LIGHT_BRIDGE);

@@ -81,7 +81,7 @@ void empty_thrown_containers()
     if (all_of({value[THROW_TEXT] == 0, throw_place() == here()}))
         return 0;
 
-    if (value[LANDING_FORM] == 1) {
+    if (value[LANDING_FORM] == LANDING_AFTER_REPLY) {
         say(SAY_NAMING, THROWN_AWAY, ARG2);
         say_throw_text(SAY_KEEP_QUALIFIER, alt_form_variant());
     } else {

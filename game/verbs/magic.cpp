@@ -251,7 +251,7 @@ constexpr int MOONSTONE_HOME[] = {MOON_CAVE};
             if (any_of({value[HAG] == HAG_COUNTING, value[HAG] == HAG_SCOWLING})) {
                 if (near(TOLL_POST))
                     say(0, HAG_RELEASED, 0);
-                value[HAG] = 0;
+                value[HAG] = HAG_BARS;
                 apport(HAG, HAGS_LANDING);
                 bitmod(FLAG_SET, HAG, TWO_SIDED);
                 apport(TOLL_POST, OFFSTAGE);

@@ -152,7 +152,7 @@ namespace {
 {
     if (!named_near(DOOR))
         return 0;
-    if (value[DOOR] == 0)
+    if (value[DOOR] == DOOR_SEIZED)
         return say_end(DOOR_SHUT_FAST);
     return say_end(OK_REPLY);
 }

@@ -26,7 +26,7 @@ namespace {
         return say_end(DARKLING_NOT_HERE);
     if (near(DARKLING))
         return say_end(DARKLING_WAITS_TOO);
-    if (any_of({all_of({near(RAFT), value[RAFT] > 0}), near(SPINNER), near(SLOTH), here() == LOWER_CHAIN_HOLE}))
+    if (any_of({all_of({near(RAFT), value[RAFT] > RAFT_DARK}), near(SPINNER), near(SLOTH), here() == LOWER_CHAIN_HOLE}))
         CALL(p658(num(0), num(30)));
     if (far_from_everything())
         return say_end(DARKLING_NOT_HERE);

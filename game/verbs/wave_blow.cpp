@@ -135,7 +135,7 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         say(0, GULF, 0);
         value[GULF] += 1;
         if (value[GULF] == GULF_BRIDGE_GONE) {
-            value[GULF] = 0;
+            value[GULF] = GULF_UNBRIDGED;
             bitmod(FLAG_SET, GULF, UNLISTED);
             apport(LIGHT_BRIDGE, OFFSTAGE);
         } else {

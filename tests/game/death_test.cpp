@@ -53,7 +53,7 @@ TEST_F(DeathTest, APerfectGameAndTheBonus)
     playing_at(START_PLACE);
     everything_deposited();
     value[PHASE] = PH_WON;
-    value[BONUS_STATE] = 3;
+    value[BONUS_STATE] = BONUS_EARNED;
     run(p322());
     EXPECT_EQ(value[SCORE], 777);
     EXPECT_TRUE(said(REPORT_BEYOND_PERFECT));
@@ -96,7 +96,7 @@ TEST_F(DeathTest, AWaivedPenaltyLeavesTheScoreAlone)
     playing_at(START_PLACE);
     value[DEATHS] = 3;
     value[PENALTY] = 30;
-    value[BONUS_STATE] = 2;
+    value[BONUS_STATE] = BONUS_PENALTIES_WAIVED;
     run(p322());
     EXPECT_EQ(value[PENALTY_TOTAL], 0);
     EXPECT_EQ(value[NET_SCORE], value[SCORE]);
