@@ -36,7 +36,7 @@ constexpr Row ROWS[] = {
     // 1: the bellweed of the pit, too small, or reaching the ledge.
     [] {
         const int s = value[BELLWEED];
-        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < 2, any_of({here() == BELLWEED_PIT, s == 1})}))
+        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < BELLWEED_HUGE, any_of({here() == BELLWEED_PIT, s == BELLWEED_SWOLLEN})}))
             return NO_HINT;
         return naming(BELLWEED_HINT, BELLWEED);
     },
