@@ -228,8 +228,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
         if (anyof(FALL_WORD, -1)) {
             if (needle_holds_back())
                 return say_end(NEEDLE_HOLDS_YOU_BACK);
-            CALL(move_on(LIMBO));
-            CALL(p803());
+            return dies(p803);
         }
         CALL(exit_to(MOORS_EDGE_3, {PEAT_CUTTINGS, HOLLOW_WAY, OUT, DIR4}));
     }
