@@ -18,6 +18,11 @@
 // (give it a `== variable N NAME` entry in the text source): 1208, 1211,
 // 1215, 1219, 1220, 1241, 1247, 1249, 1250, 1254, 1256.
 
+// The state every object takes when it is first taken (it loses UNTOUCHED),
+// whatever it is: a state of every object at once, which no entry of the text
+// source can carry. An object whose state 1 means more to it names it there.
+constexpr int FIRST_TAKEN = 1;
+
 // ---------------------------------------------------------------------------
 // Flags of the variables.
 //

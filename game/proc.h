@@ -180,6 +180,11 @@ inline void let_ref(int v, int entity)
 // Copies a variable into another with its type word (set's FROM_VARIABLE).
 inline void let_var(int v, int from) { set(TO_VARIABLE, v, FROM_VARIABLE, from); }
 
+// The value of an object, place or text that counts (turns, swings, a
+// distance) rather than says a state: read and set as a plain number, where
+// a state is written by its name from the text source.
+inline int32_t& count_of(int x) { return value[x]; }
+
 // Conditions whose every term has been evaluated already.
 [[nodiscard]] inline int all_of(std::initializer_list<int> terms)
 {

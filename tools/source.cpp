@@ -271,8 +271,16 @@ struct Reader {
             }
             return false;
         }
-        if (cur->cls == Class::Text)
-            return false;
+        if (cur->cls == Class::Text) {
+            // A text has no fields but its state lines, written exactly so:
+            // its prose follows the header directly.
+            const auto tok = split_blanks(base);
+            int n;
+            if (tok.size() != 2 || tok[0] != "state" || !parse_int(tok[1], n) || !is_name(value))
+                return false;
+            state_field(base, value);
+            return true;
+        }
         if (base.rfind("state", 0) == 0 && (base.size() == 5 || base[5] == ' ')) {
             state_field(base, value);
             return true;

@@ -17,16 +17,26 @@
 //   is returned or tested;
 // - no refno literal where a refno goes (the texts said, the words tested,
 //   the entities asked about, moved or changed): every one is written by its
-//   name. Tables (constexpr arrays) may hold numbers.
+//   name. Tables (constexpr arrays) may hold numbers;
+// - no state written as a number: an entity's value compared with or set to a
+//   number (value[X] == 2, value[X] = 3, let(X, 1)) says the state by its name
+//   from the text source. A 0 may stay where the state 0 has no name; a
+//   variable's value is a number (a count, a chance) unless its entry names
+//   states; a value that counts is read and set through count_of(X).
 //
-// Usage: zamrok-srccheck [--no-refnos] DIR... ; prints file:line: reason for each fault and
-// exits with 1 when there was any.
+// Usage: zamrok-srccheck [--no-refnos] [--names NAMES_H] DIR... ; prints
+// file:line: reason for each fault and exits with 1 when there was any. With
+// --names, the generated names header says which names are variables and
+// which states have names; without it every value is held to the state rule.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,6 +48,45 @@ namespace {
 
 int faults = 0;
 bool check_refnos = true;
+
+// From the names header: the class of every name, and the numbers of the
+// named states of every entry that has any.
+std::map<std::string, std::string> class_of_name;
+std::map<std::string, std::set<long>> named_states;
+
+void read_names(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "zamrok-srccheck: cannot read %s\n", path.c_str());
+        std::exit(2);
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto slash = line.find("// ");
+        if (slash == std::string::npos)
+            continue;
+        const std::string what = line.substr(slash + 3);
+        std::string name;
+        long number = 0;
+        char buf[128];
+        if (std::sscanf(line.c_str(), "constexpr int %127[A-Z0-9_] = %ld;", buf, &number) == 2)
+            name = buf;
+        else if (std::sscanf(line.c_str(), "static_assert(%127[A-Z0-9_] == %ld", buf, &number) == 2)
+            name = buf;
+        else
+            continue;
+        if (what.rfind("state of ", 0) == 0) {
+            std::stringstream of(what.substr(9));
+            std::string entity;
+            while (std::getline(of, entity, ',')) {
+                entity.erase(0, entity.find_first_not_of(' '));
+                named_states[entity].insert(number);
+            }
+        } else
+            class_of_name[name] = what;
+    }
+}
 // The faults of the file being checked, printed in line order.
 std::vector<std::pair<int, std::string>> found;
 
@@ -211,6 +260,8 @@ const RefnoCall REFNO_CALLS[] = {
     {"rewrite_value", {0, 1}}, {"call_handler", {0}}, {"getloc", {0}},  {"fake", {1}},
     {"evar", {0}},         {"in_range", {1, 2}},  {"tie", {0, 1}},
 };
+
+void check_states(const std::string& code, const std::vector<bool>& table, const std::string& shown);
 
 // Whether the text holds one of the words, as a whole word.
 bool any_word_in(const std::string& h, std::initializer_list<const char*> words)
@@ -541,6 +592,9 @@ void check_file(const fs::path& path, const std::string& shown)
                 report(shown, line_at(code, p), "call a handler through call_handler");
     }
 
+    if (file != "proc.h")
+        check_states(code, table, shown);
+
     if (!check_refnos)
         return;
     for (const RefnoCall& rc : REFNO_CALLS) {
@@ -602,6 +656,100 @@ void check_file(const fs::path& path, const std::string& shown)
     }
 }
 
+// The integer literal (a '-' allowed) that starts at q after blanks, or false.
+bool literal_at(const std::string& code, size_t q, long& n, size_t& at)
+{
+    while (q < code.size() && code[q] == ' ')
+        ++q;
+    at = q;
+    size_t r = q + (q < code.size() && code[q] == '-');
+    const size_t digits = r;
+    while (r < code.size() && std::isdigit(static_cast<unsigned char>(code[r])))
+        ++r;
+    if (r == digits || (r < code.size() && (ident_char(code[r]) || code[r] == '.')))
+        return false;
+    // A number that starts a sum or a product is arithmetic, not a state.
+    size_t after = r;
+    while (after < code.size() && code[after] == ' ')
+        ++after;
+    if (after < code.size() && std::strchr("+-*/%", code[after]))
+        return false;
+    n = std::stol(code.substr(q, r - q));
+    return true;
+}
+
+// An argument without the blanks and line ends around it.
+std::string bare(const std::string& s)
+{
+    const auto b = s.find_first_not_of(" \n");
+    if (b == std::string::npos)
+        return "";
+    return s.substr(b, s.find_last_not_of(" \n") - b + 1);
+}
+
+// Whether the value of x, compared with or set to n, must say a state by
+// name: every value but a variable's without named states, and 0 only where
+// the state 0 has a name.
+bool state_wanted(const std::string& x, long n)
+{
+    const auto cls = class_of_name.find(x);
+    const auto states = named_states.find(x);
+    if (cls != class_of_name.end() && cls->second == "variable" && states == named_states.end())
+        return false;
+    if (n == 0)
+        return states != named_states.end() && states->second.count(0) > 0;
+    return true;
+}
+
+void check_states(const std::string& code, const std::vector<bool>& table, const std::string& shown)
+{
+    auto fault = [&](size_t at, const std::string& x, const std::string& how, long n) {
+        report(shown, line_at(code, at),
+               how + " " + std::to_string(n) + ": a state written as a number: name " + x +
+                   "'s state in the text source ('-- NAME' or 'state N: NAME') and write the name; a count "
+                   "goes through count_of(" + x + ")");
+    };
+    for (size_t p = code.find("value["); p != std::string::npos; p = code.find("value[", p + 1)) {
+        if ((p > 0 && (ident_char(code[p - 1]) || code[p - 1] == '.')) || table[p])
+            continue;
+        size_t end = 0;
+        const auto args = args_of(code, p + 5, end);
+        if (args.empty() || end >= code.size())
+            continue;
+        const std::string x = bare(args[0].second);
+        size_t q = end + 1;
+        while (q < code.size() && code[q] == ' ')
+            ++q;
+        std::string op;
+        for (const char* o : {"==", "!=", "<=", ">=", "<", ">", "="})
+            if (code.compare(q, std::string(o).size(), o) == 0) {
+                op = o;
+                break;
+            }
+        if (op.empty() || (op == "=" && code.compare(q, 2, "==") == 0) ||
+            ((op == "<" || op == ">") && q + 1 < code.size() && code[q + 1] == code[q]))
+            continue;
+        long n = 0;
+        size_t at = 0;
+        if (literal_at(code, q + op.size(), n, at) && state_wanted(x, n))
+            fault(at, x, "value[" + x + "] " + op, n);
+    }
+    for (size_t p = code.find("let("); p != std::string::npos; p = code.find("let(", p + 1)) {
+        if ((p > 0 && (ident_char(code[p - 1]) || code[p - 1] == '.')) || table[p])
+            continue;
+        size_t end = 0;
+        const auto args = args_of(code, p + 3, end);
+        if (args.size() != 2)
+            continue;
+        const std::string x = bare(args[0].second);
+        long n = 0;
+        size_t at = 0;
+        if (literal_at(code, args[1].first, n, at) && bare(args[1].second) == std::to_string(n) &&
+            state_wanted(x, n))
+            fault(at, x, "let(" + x + ",", n);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -613,6 +761,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--no-refnos") {
             check_refnos = false;
+            continue;
+        }
+        if (std::string(argv[i]) == "--names" && i + 1 < argc) {
+            read_names(argv[++i]);
             continue;
         }
         const fs::path root = argv[i];

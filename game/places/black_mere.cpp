@@ -506,7 +506,7 @@ void beach_is_sand() { rewrite_word(BEACH, SAND); }
 void the_great_bellweed() { rewrite_value(BELLWEED, GREAT_BELLWEED); }
 
 // What is dropped or thrown above the shaft lands at its foot.
-void lands_in_the_shaft(int text) { lands(BELLWEED_SHAFT, text, 1); }
+void lands_in_the_shaft(int text) { lands(BELLWEED_SHAFT, text, LANDING_AFTER_REPLY); }
 
 // The needle carried pointing southwest, west or northwest: the way the
 // knife-edge bends.

@@ -46,7 +46,7 @@ constexpr int CAMP_ROOF = 12;
     // Always: the place beyond the Overlook counts as reached, and the
     // commands given here are counted up to three.
     bitmod(FLAG_SET, OVERLOOK_2, VISITED);
-    if (value[OVERLOOK_PLACE] < 3)
+    if (value[OVERLOOK_PLACE] < OVERLOOK_SEEN)
         value[OVERLOOK_PLACE] += 1;
 
     // Look.

@@ -460,7 +460,8 @@ inline void drop_lands(int place, int text)
 }
 
 // What is dropped or thrown both land there with one text, in the given
-// LANDING_FORM (the drop and throw verbs word it by the form).
+// LANDING_FORM (the drop and throw verbs word it by the form: 0, the text
+// names the object; LANDING_AFTER_REPLY, the verb's own reply comes first).
 inline void lands(int place, int text)
 {
     throw_lands(place, text);

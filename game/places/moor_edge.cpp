@@ -64,7 +64,7 @@ namespace {
             if (anyof(DEPOSIT_PLACE, START_PLACE, -1))
                 aim(DIR4);
             if (anyof(OVERLOOK, -1)) {
-                if (value[POINTER] == 1)
+                if (value[POINTER] == POINTER_NORTH)
                     CALL(turned_aside(DIR8, MOORS_EDGE_3));
                 aim(DIR8);
             }
@@ -103,7 +103,7 @@ namespace {
             if (anyof(OVERLOOK, -1)) {
                 aim(DIR8);
             } else if (anyof(DEPOSIT_PLACE, START_PLACE, -1)) {
-                if (value[POINTER] == 5)
+                if (value[POINTER] == POINTER_SOUTH)
                     CALL(turned_aside(DIR4, PEAT_CUTTINGS));
                 aim(DIR3);
             }
@@ -150,7 +150,7 @@ namespace {
         CALL(turned_about_at_the_edge());
         if (carried(POINTER)) {
             if (anyof(OVERLOOK, -1)) {
-                if (value[POINTER] == 6)
+                if (value[POINTER] == POINTER_SOUTHWEST)
                     CALL(turned_aside(DIR7, PEAT_CUTTINGS));
                 aim(DIR8);
             } else if (anyof(PEAT_CUTTINGS, -1)) {

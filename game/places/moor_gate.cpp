@@ -120,7 +120,7 @@ constexpr Approach APPROACHES[] = {
     // Travel.
     if (gate()) {
         if (anyof(DIR8, HOLLOW_WAY, -1)) {
-            value[WHINMOOR_11] = 1;
+            value[WHINMOOR_11] = WHINMOOR_11_WAY_OPEN;
             CALL(quiet_move(MOOR_GATE_APPROACH_2));
         }
         if (anyof(ENTER, DIR6, SILL, -1)) {

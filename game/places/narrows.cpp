@@ -11,15 +11,6 @@
 
 namespace {
 
-// What the jug, the flask and the waterskin hold, by their state.
-constexpr int HOLDS_WATER = 3;
-constexpr int HOLDS_ROCK_OIL = 4;
-constexpr int HOLDS_MEAD = 5;
-constexpr int HOLDS_MASH = 6;
-
-// The Green Door's states.
-constexpr int DOOR_SEIZED = 0;
-
 // Above the bellweed: a jump goes down the hole the hard way. Climbing down
 // opens the gate with any second word.
 [[nodiscard]] int p610()
@@ -120,16 +111,16 @@ constexpr int DOOR_SEIZED = 0;
     value[CONTENTS] = value[value[CONTAINER]];
     *bitword(CONTENTS) = static_cast<int16_t>(typeword(CONTAINER));
     switch (value[CONTENTS]) {
-    case HOLDS_ROCK_OIL:
+    case VESSEL_OIL:
         CALL(p634());
         break;
-    case HOLDS_WATER:
+    case VESSEL_WATER:
         CALL(p904());
         break;
-    case HOLDS_MEAD:
+    case VESSEL_MEAD:
         CALL(p218());
         break;
-    case HOLDS_MASH:
+    case VESSEL_MASH:
         CALL(p268());
         break;
     default:

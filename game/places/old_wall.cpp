@@ -62,7 +62,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
     if (anyof(SALT, -1))
         return say_end(SALT_LICK);
     if (anyof(SAND, DIR10, ROOT_HOLE, -1)) {
-        if (value[GREAT_BELLWEED] == 2) {
+        if (value[GREAT_BELLWEED] == GREAT_BELLWEED_FLOOR_BROKEN) {
             CALL(p817(ref(NEEDLE_POINTS_THE_WAY), num(1)));
             CALL(move_saying(BLACK_MERE_13, DOWN_THE_ROOT_HOLE));
             return 0;
@@ -154,7 +154,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
         if (anyof(ROOT_HOLE, -1)) {
             if (value[GREAT_BELLWEED] == 0)
                 return say_end_naming(NOT_HERE, ARG2);
-            if (value[GREAT_BELLWEED] == 1) {
+            if (value[GREAT_BELLWEED] == GREAT_BELLWEED_SWOLLEN) {
                 CALL(p817(ref(NEEDLE_POINTS_THE_WAY), num(1)));
                 return say_end_naming(NO_MORE_OF_IT_FROM_HERE, GREAT_BELLWEED);
             }
@@ -204,7 +204,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
             if (waymeet) {
                 // Pointing east, the needle turns the walker aside down the
                 // slope below the wall.
-                if (value[POINTER] == 2) {
+                if (value[POINTER] == POINTER_NORTHEAST) {
                     say(SAY_KEEP_QUALIFIER, SOMETHING_STOPS_YOU, DIR3);
                     CALL(quiet_move(MOORS_EDGE_3));
                 }
@@ -220,7 +220,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
             {MOORS_EDGE_3, {PEAT_CUTTINGS}},
             {START_PLACE, {DEPOSIT_PLACE, START_PLACE}},
         }));
-        if (all_of({anyof(ROOT_HOLE, BELLWEED, DIR7, -1), value[GREAT_BELLWEED] == 2})) {
+        if (all_of({anyof(ROOT_HOLE, BELLWEED, DIR7, -1), value[GREAT_BELLWEED] == GREAT_BELLWEED_FLOOR_BROKEN})) {
             CALL(p817(ref(NEEDLE_POINTS_THE_WAY), num(1)));
             CALL(move_saying(BLACK_MERE_15, ALONG_THE_ROOTS));
         }

@@ -638,8 +638,9 @@ constexpr int ROOF_OF_LOOSE_STONES = 2;
 // --- The Echo Room ---------------------------------------------------------
 
 // Two texts of the skystone's scene that nothing says: their variant
-// records that the skystone holds the egg's light.
-constexpr int SKYSTONE_LIT_TEXTS[] = {3224, 3231};
+// records that the skystone holds the egg's light. Each row: the text and
+// its variant once lit (the texts have no entries to name the state).
+constexpr int SKYSTONE_LIT_TEXTS[][2] = {{3224, 1}, {3231, 1}};
 
 // What a dropped thing's last word is, by its kind: the tables name the
 // objects of each kind, in the order the kinds are tried.
@@ -722,8 +723,8 @@ constexpr int TRACELESS[] = {MUSSEL, LETTER, OPEN_PACKET};
     if (near(WYVERN_EGG)) {
         apport(WYVERN_EGG, LIMBO);
         bitmod(FLAG_SET, TELEPORTER, TREASURE);
-        for (const int t : SKYSTONE_LIT_TEXTS)
-            value[t] = 1; // a plain store: a text store would clamp
+        for (const auto& [t, lit] : SKYSTONE_LIT_TEXTS)
+            value[t] = lit; // a plain store: a text store would clamp
         return say_end_keep(EGG_LIGHTS_THE_SKYSTONE,
                             bitest(TELEPORTER, EVENT_MARK) ? EGG_LIGHT_KNOWN : EGG_LIGHT_NEW);
     }

@@ -13,31 +13,17 @@
 
 namespace {
 
-// The river hag's states; states 3 and 4 (gone, or sent away by the
-// closing) let every crossing step pass.
-constexpr int HAG_BARS = 0;
-constexpr int HAG_PAID = 1;
-constexpr int HAG_CROSSED_ONCE = 2;
-constexpr int HAG_DRIVEN_OFF = 3;
-// The raft's states: 0 while the crossing is open; the two deaths leave it
-// at 1 (the salamander taken down with the walker) or 2.
-constexpr int RAFT_AFLOAT = 0;
-constexpr int RAFT_LOST_WITH_SALAMANDER = 1;
-constexpr int RAFT_LOST = 2;
-// A worn cork belt or warding ring.
-constexpr int WORN = 2;
-// The gulf: 0 while nothing spans it; 2 while the light-bridge stands
-// close enough to be walked onto by name.
-constexpr int GULF_UNBRIDGED = 0;
-constexpr int GULF_BRIDGE_AT_HAND = 2;
-// The sloth, asleep across its cave.
-constexpr int SLOTH_ASLEEP = 0;
+// The river hag: HAG_BARS at her post unpaid (or away from it, not yet
+// come), HAG_COUNTING paid and away, HAG_SCOWLING once the walker has
+// crossed; driven off by the salamander, or sent away by the closing
+// (HAG_GONE), she lets every crossing step pass. The raft stays dark while
+// the crossing is open; the two deaths leave it glowing or sunk.
 
 // At either landing a lone READ reads the notice, or the board once the
 // crossing is closed.
 [[nodiscard]] int read_at_the_landing()
 {
-    if (value[RAFT] == RAFT_AFLOAT)
+    if (value[RAFT] == RAFT_DARK)
         CALL(p185(ref(NOTICE)));
     else
         CALL(p185(ref(NOTICE_BOARD)));
@@ -50,7 +36,7 @@ constexpr int SLOTH_ASLEEP = 0;
 // (a lone throw, a throw with the hag away, a weapon not carried).
 [[nodiscard]] int payment(bool refuse_worn)
 {
-    if (!all_of({value[RAFT] == RAFT_AFLOAT, named(THROW)}))
+    if (!all_of({value[RAFT] == RAFT_DARK, named(THROW)}))
         return 0;
     if (any_of({one_word(), near(TOLL_POST)}))
         return 1;
@@ -74,7 +60,7 @@ constexpr int SLOTH_ASLEEP = 0;
         }
         if (refuse_worn)
             CALL(p127());
-        value[HAG] = HAG_PAID;
+        value[HAG] = HAG_COUNTING;
         apport(HAG, OFFSTAGE);
         apport(TOLL_POST, HAGS_LANDING);
         apport(treasure, LIMBO);
@@ -93,7 +79,7 @@ constexpr int SLOTH_ASLEEP = 0;
             make_one_word();
         return loop;
     }
-    if (all_of({any_of({named(CROSS), one_word()}), value[RAFT] == RAFT_AFLOAT}))
+    if (all_of({any_of({named(CROSS), one_word()}), value[RAFT] == RAFT_DARK}))
         return say_end(THINK_BETTER_OF_JUMPING);
     return dies(p803);
 }
@@ -103,9 +89,9 @@ constexpr int SLOTH_ASLEEP = 0;
 // loop (the turn ends in each of these steps but the hag's absence).
 [[nodiscard]] int crossing_start(int far_landing)
 {
-    if (value[RAFT] > RAFT_AFLOAT)
+    if (value[RAFT] > RAFT_DARK)
         return say_end(CROSSING_CLOSED);
-    if (have(CORK_BELT, 0, WORN)) {
+    if (have(CORK_BELT, 0, WEARABLE_WORN)) {
         if (value[HAG] < HAG_DRIVEN_OFF)
             say(0, HAG_WATCHES_YOU_FLOAT, 0);
         return quiet_move(far_landing);
@@ -158,10 +144,10 @@ constexpr int SLOTH_ASLEEP = 0;
         CALL(exits({{RIVERSIDE, {DIR6, DIR10, RIVERSIDE, PASSAGE}}}));
         if (anyof(CROSS, LIGHT_BRIDGE, DIR2, -1)) {
             CALL(crossing_start(FAR_LANDING));
-            if (value[HAG] == HAG_CROSSED_ONCE)
+            if (value[HAG] == HAG_SCOWLING)
                 return hag_returns();
-            if (value[HAG] == HAG_PAID)
-                value[HAG] = HAG_CROSSED_ONCE;
+            if (value[HAG] == HAG_COUNTING)
+                value[HAG] = HAG_SCOWLING;
             return quiet_move(FAR_LANDING);
         }
     }
@@ -216,7 +202,7 @@ constexpr int SLOTH_ASLEEP = 0;
         }));
         if (anyof(CROSS, LIGHT_BRIDGE, DIR6, -1)) {
             CALL(crossing_start(HAGS_LANDING));
-            if (value[HAG] == HAG_CROSSED_ONCE) {
+            if (value[HAG] == HAG_SCOWLING) {
                 if (lies_here(SALAMANDER)) {
                     value[HAG] = HAG_DRIVEN_OFF;
                     apport(HAG, LIMBO);
@@ -224,21 +210,21 @@ constexpr int SLOTH_ASLEEP = 0;
                 }
                 return hag_returns();
             }
-            if (value[HAG] == HAG_PAID)
-                value[HAG] = HAG_CROSSED_ONCE;
+            if (value[HAG] == HAG_COUNTING)
+                value[HAG] = HAG_SCOWLING;
             if (carried(SALAMANDER)) {
                 say(0, RAFT_CAPSIZED_BY_THE_HAG, 0);
-                value[RAFT] = RAFT_LOST_WITH_SALAMANDER;
+                value[RAFT] = RAFT_GLOWING;
                 apport(TOLL_POST, OFFSTAGE);
                 return dies(p154);
             }
             if (all_of({value[HAG] == HAG_DRIVEN_OFF, bitest(HAG, EVENT_MARK)})) {
                 if (near(SALAMANDER)) {
                     apport(SALAMANDER, CARRIED);
-                    value[RAFT] = RAFT_LOST_WITH_SALAMANDER;
+                    value[RAFT] = RAFT_GLOWING;
                     say(SAY_KEEP_QUALIFIER, HAG_REMEMBERS_HER_DUE, 0);
                 } else {
-                    value[RAFT] = RAFT_LOST;
+                    value[RAFT] = RAFT_SUNK;
                     say(SAY_KEEP_QUALIFIER, HAG_REMEMBERS_HER_DUE, 1);
                 }
                 apport(TOLL_POST, OFFSTAGE);
@@ -429,7 +415,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
 [[nodiscard]] int p74()
 {
     // Always: the bridge comes to hand when it stands close.
-    if (all_of({anyof(LIGHT_BRIDGE, SPAN, -1), value[GULF] == GULF_BRIDGE_AT_HAND}))
+    if (all_of({anyof(LIGHT_BRIDGE, SPAN, -1), value[GULF] == GULF_BRIDGED}))
         apport(LIGHT_BRIDGE, HERE);
 
     // Look.
@@ -471,7 +457,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
             if (value[GULF] == GULF_UNBRIDGED)
                 return say_end(GULF_UNSPANNED);
             say(0, ONTO_THE_BRIDGE, 0);
-            if (have(WARDING_RING, 0, WORN)) {
+            if (have(WARDING_RING, 0, WEARABLE_WORN)) {
                 if (carried(SALAMANDER)) {
                     say(0, SALAMANDER_LOST_IN_THE_GULF, 0);
                     apport(SALAMANDER, LIMBO);

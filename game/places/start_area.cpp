@@ -77,7 +77,7 @@ namespace {
             if (anyof(OVERLOOK, -1)) {
                 // Pointing southwest, the needle turns the walker aside
                 // into the peat cuttings instead of stopping them.
-                if (value[POINTER] == 6) {
+                if (value[POINTER] == POINTER_SOUTHWEST) {
                     say(SAY_KEEP_QUALIFIER, SOMETHING_STOPS_YOU, DIR7);
                     CALL(quiet_move(PEAT_CUTTINGS));
                 }
@@ -163,7 +163,7 @@ namespace {
         if (carried(POINTER)) {
             // Pointing south or southwest, the needle turns the climber of
             // the hawthorn aside onto the track to the sluice head.
-            if (all_of({anyof(HAWTHORN, -1), any_of({value[POINTER] == 4, value[POINTER] == 5})})) {
+            if (all_of({anyof(HAWTHORN, -1), any_of({value[POINTER] == POINTER_SOUTHEAST, value[POINTER] == POINTER_SOUTH})})) {
                 say(SAY_KEEP_QUALIFIER, SOMETHING_STOPS_YOU, DIR6);
                 CALL(quiet_move(SLUICE_HEAD));
             }
@@ -254,7 +254,7 @@ namespace {
         if (all_of({anyof(MEDALLION, -1), carried(MEDALLION), !bitest(MEDALLION, TREASURE)})) {
             apport(MEDALLION, HERE);
             bitmod(FLAG_SET, MEDALLION, TREASURE);
-            value[MEDALLION] = 1;
+            value[MEDALLION] = MEDALLION_POLISHED;
             return say_end_naming(MEDALLION_SHINES, ARG2);
         }
         if (all_of({anyof(TELEPORTER, -1), carried(TELEPORTER), !bitest(TELEPORTER, TREASURE)})) {

@@ -60,7 +60,7 @@ namespace {
     scenery({ONWARD, ALONG, PASSAGE, TUNNEL, STAIRWAY, STONE_STEPS});
 
     // Landing: what is thrown here flies up the shaft to the Descent.
-    landing_form(1);
+    landing_form(LANDING_AFTER_REPLY);
     throw_lands(DESCENT, THROWN_UP_THE_SHAFT);
     return 0;
 }

@@ -160,7 +160,7 @@ constexpr Cell<COLUMNS.size()> WHIN[] = {
     }
     CALL(cell_exits(COLUMNS, cell_of(WHIN, WHINMOOR_11)));
     if (anyof(HOLLOW_WAY, -1)) {
-        if (value[WHINMOOR_11] == 1)
+        if (value[WHINMOOR_11] == WHINMOOR_11_WAY_OPEN)
             CALL(quiet_move(MOOR_GATE_APPROACH_1));
         return say_end_naming(NOT_HERE, HOLLOW_WAY);
     }

@@ -60,7 +60,7 @@ namespace {
             continue;
         if (left_out)
             ++kept;
-        else if (all_of({anyof(DROP, -1), bitest(o, WEARABLE), value[o] == 2}))
+        else if (all_of({anyof(DROP, -1), bitest(o, WEARABLE), value[o] == WEARABLE_WORN}))
             ++worn;
         else
             ++to_do;
@@ -88,7 +88,7 @@ namespace {
             continue;
         if (all_of({f.val[0] == 1, !bitest(o, TREASURE)}))
             continue;
-        if (any_of({!bitest(o, WEARABLE), value[o] != 2}))
+        if (any_of({!bitest(o, WEARABLE), value[o] != WEARABLE_WORN}))
             return 0;
         ++worn;
     }

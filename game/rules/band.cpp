@@ -210,7 +210,7 @@ constexpr int WARDED_ATTACKS[] = {RING_TURNS_STONE, RING_TURNS_CLUB, RING_TURNS_
     if (bitest(SPEAR, SEEN)) {
         apport(BAND, here());
         value[BAND] += 1;
-        if (value[BAND] == 1) {
+        if (count_of(BAND) == 1) {
             if (light())
                 say(0, BAND, 0);
             bitmod(FLAG_SET, BAND, EVENT_MARK);
@@ -245,7 +245,7 @@ constexpr int WARDED_ATTACKS[] = {RING_TURNS_STONE, RING_TURNS_CLUB, RING_TURNS_
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
         if (!all_of({bitest(o, TREASURE), near(o)}))
             continue;
-        if (all_of({bitest(o, WEARABLE), carried(o), value[o] == 2}))
+        if (all_of({bitest(o, WEARABLE), carried(o), value[o] == WEARABLE_WORN}))
             continue;
         apport(o, LAIR);
         took = 1;

@@ -1,6 +1,7 @@
 // Containers and what they hold. The jug, the flask and the waterskin hold
-// their content as their state (2 empty, 3 water, 4 rock oil, 5 mead, 6 mash;
-// the waterskin also 7..9, water drunk from); a liquid is never an object
+// their content as their state (VESSEL_EMPTY, VESSEL_WATER, VESSEL_OIL,
+// VESSEL_MEAD, VESSEL_MASH; the waterskin also past VESSEL_MASH, water drunk
+// from, and SKIN_FOULED after mash); a liquid is never an object
 // that moves. Here: choosing a container for a liquid, naming its content,
 // pouring it out, pouring it on the bellweed and on the door, spilling it when
 // a container is dropped away, and the mash, the bellweed and the cat.
@@ -9,17 +10,9 @@
 
 namespace {
 
-// Container states.
-constexpr int CLOSED = 1;   // the flask before it is opened; the skin after mash
-constexpr int EMPTY = 2;
-constexpr int WATER = 3;
-constexpr int ROCK_OIL = 4;
-constexpr int MEAD = 5;
-constexpr int MASH = 6;
-
 [[nodiscard]] int chosen() { return value[CONTAINER]; }
 
-[[nodiscard]] int holds_water(int c) { return any_of({value[c] == WATER, all_of({c == CONTAINER136, value[c] > MASH})}); }
+[[nodiscard]] int holds_water(int c) { return any_of({value[c] == VESSEL_WATER, all_of({c == CONTAINER136, value[c] > VESSEL_MASH})}); }
 
 // Chooses the first container that holds what a caller wants: those carried
 // before those lying here, each group in the order given.
@@ -53,7 +46,7 @@ void set_strand(int state)
 // does, another finds it already so.
 [[nodiscard]] int pour_on_door(int liquid, int to, int text)
 {
-    value[chosen()] = EMPTY;
+    value[chosen()] = VESSEL_EMPTY;
     mark_spill(chosen(), HERE);
     if (value[DOOR] != to) {
         value[DOOR] = to;
@@ -71,13 +64,13 @@ void set_strand(int state)
 {
     const int s = value[chosen()];
     int content = 0;
-    if (any_of({s == WATER, s > MASH}))
+    if (any_of({s == VESSEL_WATER, s > VESSEL_MASH}))
         content = LIQUID120;
-    else if (s == ROCK_OIL)
+    else if (s == VESSEL_OIL)
         content = LIQUID121;
-    else if (s == MEAD)
+    else if (s == VESSEL_MEAD)
         content = LIQUID122;
-    else if (s == MASH)
+    else if (s == VESSEL_MASH)
         content = CONTENT87;
     if (content == 0)
         let(RESULT, 0);
@@ -107,7 +100,7 @@ void set_strand(int state)
 [[nodiscard]] int p320(Arg ask)
 {
     Frame<1> f{ask};
-    const int c = choose({CONTAINER119, CONTAINER123}, [](int x) { return static_cast<int>(value[x] == ROCK_OIL); });
+    const int c = choose({CONTAINER119, CONTAINER123}, [](int x) { return static_cast<int>(value[x] == VESSEL_OIL); });
     if (c != 0) {
         let_ref(CONTAINER, c);
         return 0;
@@ -130,7 +123,7 @@ void set_strand(int state)
             return say_end(WYVERN_WANTS_THE_MEAD);
         say(0, MEAD_POURED_AWAY, 0);
     }
-    value[chosen()] = EMPTY;
+    value[chosen()] = VESSEL_EMPTY;
     mark_spill(chosen(), DROP_PLACE);
     if (value[QUIET_POUR] == 1) {
         let(QUIET_POUR, 0);
@@ -152,18 +145,18 @@ void set_strand(int state)
     // The content as it was, kept beside the container's reference.
     value[CONTENTS] = value[chosen()];
     *bitword(CONTENTS) = static_cast<int16_t>(typeword(CONTAINER));
-    if (value[CONTENTS] <= EMPTY)
+    if (value[CONTENTS] <= VESSEL_EMPTY)
         return say_end_naming(CONTAINER_ALREADY_EMPTY, CONTAINER);
     if (all_of({near(BAND), anyof(THROW, -1)})) {
         CALL(p888());
-        value[chosen()] = EMPTY;
+        value[chosen()] = VESSEL_EMPTY;
         bitmod(FLAG_SET, BAND, EVENT_MARK2);
         say(SAY_NAMING, THROWN_AWAY, RESULT);
         say(SAY_NAMING, CONTAINER_EMPTIED, CONTAINER);
         return say_end_naming(MURKLINGS_DRENCHED, BAND);
     }
-    if (value[CONTENTS] == MASH) {
-        value[chosen()] = chosen() == CONTAINER136 ? CLOSED : EMPTY;
+    if (value[CONTENTS] == VESSEL_MASH) {
+        value[chosen()] = chosen() == CONTAINER136 ? SKIN_FOULED : VESSEL_EMPTY;
         apport(CONTENT87, DROP_PLACE);
         return say_end(MASH_TIPPED_OUT);
     }
@@ -179,22 +172,22 @@ void set_strand(int state)
         CALL(p321(num(1)));
     if (near(GREAT_BELLWEED))
         return say_end(GREAT_BELLWEED_IN_THE_WAY);
-    value[chosen()] = EMPTY;
+    value[chosen()] = VESSEL_EMPTY;
     if (chosen() == CONTAINER123)
         return say_end_naming(FLASK_TRICKLES, CONTAINER);
     say(SAY_NAMING, WATER_POURED_ON, LIQUID120);
     say(SAY_NAMING, CONTAINER_EMPTIED, CONTAINER);
     // Each watering swells the bellweed, and the third makes it slump.
-    if (value[BELLWEED] == 2) {
-        value[BELLWEED] = 0;
+    if (value[BELLWEED] == BELLWEED_HUGE) {
+        value[BELLWEED] = BELLWEED_SMALL;
         bitmod(FLAG_SET, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SLUMPS, 0);
-    } else if (value[BELLWEED] == 1) {
-        value[BELLWEED] = 2;
+    } else if (value[BELLWEED] == BELLWEED_SWOLLEN) {
+        value[BELLWEED] = BELLWEED_HUGE;
         bitmod(FLAG_CLEAR, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SWELLS_AGAIN, 0);
     } else {
-        value[BELLWEED] = 1;
+        value[BELLWEED] = BELLWEED_SWOLLEN;
         bitmod(FLAG_CLEAR, BELLWEED_CAP, UNLISTED);
         say(0, BELLWEED_SWELLS, 0);
     }
@@ -227,31 +220,31 @@ void set_strand(int state)
         return say_end(BELLWEED_IN_THE_WAY);
     if (isnear(GREAT_BELLWEED, 0, 2))
         return say_end(GREAT_BELLWEED_FED_ENOUGH);
-    if (!any_of({have(CONTAINER136, 0, MASH), carried(SPORE_PACKET)}))
+    if (!any_of({have(CONTAINER136, 0, VESSEL_MASH), carried(SPORE_PACKET)}))
         return say_end(NOTHING_TO_FEED_IT);
 
     int with_meal = 0;
     if (all_of({carried(SPORE_PACKET), !anyof(CONTAINER136, CONTENT87, -1)})) {
-        if (!any_of({value[SPORE_PACKET] == 2, anyof(OPEN, UNSEAL, -1)}))
+        if (!any_of({value[SPORE_PACKET] == SPORE_PACKET_OPENED, anyof(OPEN, UNSEAL, -1)}))
             say(0, PACKET_TORN_OPEN, 0);
         apport(SPORE_PACKET, LIMBO);
         apport(OPEN_PACKET, CARRIED);
         with_meal = 1;
     } else {
-        value[CONTAINER136] = CLOSED;
+        value[CONTAINER136] = SKIN_FOULED;
         apport(HERMIT, LIMBO);
     }
     let(REGION_ENTRY, 0);
     if (value[GREAT_BELLWEED] == 0) {
         say(SAY_KEEP_QUALIFIER, GREAT_BELLWEED_GROWS, with_meal);
-        value[GREAT_BELLWEED] = 1;
+        value[GREAT_BELLWEED] = GREAT_BELLWEED_SWOLLEN;
         set_strand(1);
         let(REGION_TURNS, 0);
     } else {
         bitmod(FLAG_CLEAR, BELLWEED_SHAFT, HINTABLE);
         say(SAY_KEEP_QUALIFIER, GREAT_BELLWEED_OPENS_THE_WAY, with_meal);
-        value[GREAT_BELLWEED] = 2;
-        value[ROOT_HOLE] = 2;
+        value[GREAT_BELLWEED] = GREAT_BELLWEED_FLOOR_BROKEN;
+        value[ROOT_HOLE] = ROOT_HOLE_OPEN;
         set_strand(2);
         bitmod(FLAG_CLEAR, ROOT_HOLE, UNLISTED);
     }
@@ -270,19 +263,19 @@ void set_strand(int state)
     if (value[DROP_PLACE] != here()) {
         // Only a full container arrives empty; an empty one keeps its state,
         // so that a closed flask stays closed.
-        if (s > EMPTY)
-            value[c] = all_of({c == CONTAINER136, s == MASH}) ? CLOSED : EMPTY;
+        if (s > VESSEL_EMPTY)
+            value[c] = all_of({c == CONTAINER136, s == VESSEL_MASH}) ? SKIN_FOULED : VESSEL_EMPTY;
         if (c == CONTAINER123)
             return 0;
-        if (all_of({c == CONTAINER136, s == MASH})) {
+        if (all_of({c == CONTAINER136, s == VESSEL_MASH})) {
             apport(CONTENT87, DROP_PLACE);
             return 0;
         }
-        if (all_of({s > EMPTY, !in_range(here(), DRIFT_1, DRIFT_BORDER_10)}))
+        if (all_of({s > VESSEL_EMPTY, !in_range(here(), DRIFT_1, DRIFT_BORDER_10)}))
             bitmod(FLAG_SET, evar(DROP_PLACE), SPILL_MARK);
         return 0;
     }
-    if (s > EMPTY) {
+    if (s > VESSEL_EMPTY) {
         apport(c, HERE);
         return say_end_naming(SET_DOWN_FULL, ARG2);
     }
@@ -298,7 +291,7 @@ void set_strand(int state)
         apport(DRIED_MEAT, OFFSTAGE);
         apport(CONTENT87, HERE);
         bitmod(FLAG_SET, CONTENT87, SEEN);
-        value[HERMIT] = 1;
+        value[HERMIT] = HERMIT_HELPED;
         return say_end(HERMIT_TRADES_MASH);
     }
     say(SAY_NAMING, THROWN_AWAY, HERMIT);
@@ -310,8 +303,8 @@ void set_strand(int state)
 [[nodiscard]] int p126(Arg mode)
 {
     Frame<1> f{mode};
-    const int skin_full = isnear(CONTAINER136, 0, MASH);
-    const int skin_used = all_of({f.val[0] == 1, isnear(CONTAINER136, 0, CLOSED)});
+    const int skin_full = isnear(CONTAINER136, 0, VESSEL_MASH);
+    const int skin_used = all_of({f.val[0] == 1, isnear(CONTAINER136, 0, SKIN_FOULED)});
     if (any_of({near(CONTENT87), skin_full, skin_used}))
         return 0;
     return say_end_naming(NOT_HERE, all_of({two_words(), value[ARG2] == CONTENT87}) ? ARG2 : CONTENT87);
@@ -331,23 +324,23 @@ void set_strand(int state)
             return 0;
         }
         const int s = value[c];
-        if (s <= EMPTY)
+        if (s <= VESSEL_EMPTY)
             return say_end_naming(CAT_SNIFFS_EMPTY, c);
-        if (s == WATER) {
+        if (s == VESSEL_WATER) {
             say(SAY_NAMING, CAT_OFFERED, ARG2);
             return say_end(CAT_LAPS_WATER);
         }
-        if (s == ROCK_OIL)
+        if (s == VESSEL_OIL)
             return say_end(CAT_SPURNS_OIL);
-        if (s == MASH)
+        if (s == VESSEL_MASH)
             return say_end(CAT_SPURNS_MASH);
-        if (s == MEAD) {
-            if (value[CAT] == 2)
+        if (s == VESSEL_MEAD) {
+            if (value[CAT] == CAT_BROUGHT_TEETH)
                 return say_end(CAT_HAS_HAD_ENOUGH);
             if (c == CONTAINER136) {
-                value[c] = EMPTY;
+                value[c] = VESSEL_EMPTY;
                 apport(c, HERE);
-                value[CAT] = 1;
+                value[CAT] = CAT_FRIENDLY;
                 return say_end(CAT_DRINKS_THE_MEAD);
             }
             return say_end(CAT_CANT_REACH_MEAD);
@@ -361,20 +354,20 @@ void set_strand(int state)
         return say_end(CAT_LAPS_WATER);
     }
     if (anyof(LIQUID122, -1)) {
-        if (value[CAT] == 2)
+        if (value[CAT] == CAT_BROUGHT_TEETH)
             return say_end(CAT_HAS_HAD_ENOUGH);
-        if (have(CONTAINER136, 0, MEAD)) {
-            value[CAT] = 1;
-            value[CONTAINER136] = EMPTY;
+        if (have(CONTAINER136, 0, VESSEL_MEAD)) {
+            value[CAT] = CAT_FRIENDLY;
+            value[CONTAINER136] = VESSEL_EMPTY;
             apport(CONTAINER136, HERE);
             return say_end(CAT_DRINKS_THE_MEAD);
         }
-        if (any_of({have(CONTAINER119, 0, MEAD), have(CONTAINER123, 0, MEAD)}))
+        if (any_of({have(CONTAINER119, 0, VESSEL_MEAD), have(CONTAINER123, 0, VESSEL_MEAD)}))
             return say_end(CAT_CANT_REACH_MEAD);
         return say_end_naming(NOT_CARRYING, LIQUID122);
     }
     if (anyof(LIQUID121, -1)) {
-        if (any_of({have(CONTAINER119, 0, ROCK_OIL), have(CONTAINER123, 0, ROCK_OIL)}))
+        if (any_of({have(CONTAINER119, 0, VESSEL_OIL), have(CONTAINER123, 0, VESSEL_OIL)}))
             return say_end(CAT_SPURNS_OIL);
         return say_end_naming(NOT_CARRYING, LIQUID121);
     }

@@ -17,8 +17,8 @@ namespace {
     for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
         if (!carried(o))
             continue;
-        const int kept = any_of({o == LAMP, all_of({o == CONTAINER119, value[BELLWEED] < 2}),
-                                 all_of({bitest(o, WEARABLE), value[o] >= 2})});
+        const int kept = any_of({o == LAMP, all_of({o == CONTAINER119, value[BELLWEED] < BELLWEED_HUGE}),
+                                 all_of({bitest(o, WEARABLE), value[o] >= WEARABLE_WORN})});
         if (kept)
             continue;
         apport(o, here());
@@ -33,7 +33,7 @@ namespace {
         CALL(moveto(DEEP_JUNCTION, -WYVERN_TAKES_MEAT));
         return 0;
     }
-    value[CAPTOR] = 1;
+    value[CAPTOR] = CAPTOR_BROODING;
     let(CAPTOR_TIMER, 5 + irand(4));
     if (value[CAPTOR_TIMER2] >= 0)
         let(CAPTOR_TIMER2, 4 + irand(4));
@@ -49,8 +49,8 @@ namespace {
     if (all_of({near(TELEPORTER), bitest(HARNESS, SEEN)})) {
         if (mode == 1) {
             say(0, WYVERN_EYES_SKYSTONE, 0);
-        } else if (value[CAPTOR] == 5) {
-            value[CAPTOR] = 6;
+        } else if (value[CAPTOR] == CAPTOR_TAME) {
+            value[CAPTOR] = CAPTOR_CONTENT;
             if (value[CAPTOR_MEMO] == -1) {
                 if (carried(TELEPORTER))
                     say(SAY_KEEP_QUALIFIER, WYVERN_MEETS_SKYSTONE, worn);
@@ -79,7 +79,7 @@ namespace {
     bitmod(FLAG_CLEAR, MOORS_EDGE_3, HINTABLE);
     if (!carried(CONTAINER136)) {
         if (isat(CONTAINER136, -1, 0, OFFSTAGE)) {
-            value[CONTAINER136] = 5;
+            value[CONTAINER136] = VESSEL_MEAD;
             bitmod(FLAG_SET, CONTAINER136, SEEN);
             if (value[LOAD] < value[CAPACITY]) {
                 apport(CONTAINER136, CARRIED);
@@ -96,7 +96,7 @@ namespace {
     } else if (any_of({skin == 1, skin == 6})) {
         CALL(moveto(MOORS_EDGE_3, -WYVERN_SPURNS_SKIN));
     } else if (skin == 2) {
-        value[CONTAINER136] = 5;
+        value[CONTAINER136] = VESSEL_MEAD;
         say(0, WYVERN_FILLS_SKIN, 0);
     } else {
         say(0, WYVERN_IGNORES_SKIN, 0);
@@ -167,15 +167,15 @@ constexpr PotRow POT_ROWS[] = {
         apport(WYVERN_EGG, BLACK_MERE_15);
         bitmod(FLAG_SET, MOORS_EDGE_3, HINTABLE);
         apport(CAPTOR, OLD_WALL);
-        value[OLD_WALL] = 1;
-        value[BLACK_MERE_15] = 1;
+        value[OLD_WALL] = OLD_WALL_WYVERN_ROOST;
+        value[BLACK_MERE_15] = BLACK_MERE_15_EGG_LAID;
         bitmod(FLAG_CLEAR, OLD_WALL, VISITED);
-        value[CAPTOR] = 5;
+        value[CAPTOR] = CAPTOR_TAME;
         apport(SILK_LURE, LIMBO);
         return 0;
     }
     if (carried(MOONSTONE)) {
-        value[CAPTOR] = 2;
+        value[CAPTOR] = CAPTOR_HOLDS_MOONSTONE;
         let(CAPTOR_TIMER, 40 + irand(21));
         say(SAY_KEEP_QUALIFIER, WYVERN_SEIZES_YOU, 0);
         say(0, WYVERN_SOOTHED, 0);
@@ -211,7 +211,7 @@ constexpr PotRow POT_ROWS[] = {
 // chance that it comes back hungry.
 [[nodiscard]] int p243()
 {
-    if (value[CAPTOR] != 1)
+    if (value[CAPTOR] != CAPTOR_BROODING)
         return 0;
     if (value[CAPTOR_TIMER2] >= 0) {
         value[CAPTOR_TIMER2] -= 1;
@@ -269,7 +269,7 @@ constexpr PotRow POT_ROWS[] = {
 [[nodiscard]] int p658(Arg chance1, Arg chance2)
 {
     Frame<2> f{chance1, chance2};
-    const int raft = all_of({near(RAFT), value[RAFT] > 0});
+    const int raft = all_of({near(RAFT), value[RAFT] > RAFT_DARK});
     if (!any_of({raft, near(SPINNER)})) {
         if (irand(100) < f.val[0])
             return say_end(DARKLING_NOT_HERE);
@@ -281,11 +281,11 @@ constexpr PotRow POT_ROWS[] = {
     if (near(SPINNER)) {
         say(0, DARKLING_ATTACKS, 0);
         apport(SPINNER, LIMBO);
-        value[LOFT_SPINNER_NOTE] = 1;
+        value[LOFT_SPINNER_NOTE] = LOFT_SPINNER_NOTE_GONE;
         value[COCOON_TAKE_REPLY] = 0;
-        value[COCOON] = 1;
+        value[COCOON] = COCOON_SLIT_OPEN;
         bitmod(FLAG_SET, SILK_LURE, SEEN);
-        if (value[SPEAR] == 2)
+        if (value[SPEAR] == SPEAR_AT_SPINNER)
             value[SPEAR] = 0;
     } else if (raft) {
         for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o)
@@ -314,7 +314,7 @@ constexpr PotRow POT_ROWS[] = {
 {
     if (!near(SHADE))
         return 0;
-    if (value[SHADE] == 6) {
+    if (value[SHADE] == SHADE_HOLDS_FAST) {
         CALL(p154());
         return 0;
     }
@@ -373,7 +373,7 @@ constexpr PotRow POT_ROWS[] = {
             h += 15;
         if (irand(100) < h) {
             const int d = irand(100);
-            if (all_of({d < 5, value[BAND] == 1, !bitest(PROGRESS_FLAGS2, 8)})) {
+            if (all_of({d < 5, count_of(BAND) == 1, !bitest(PROGRESS_FLAGS2, 8)})) {
                 bitmod(FLAG_SET, PROGRESS_FLAGS2, 8);
                 let(LATCH, 1);
                 say(SAY_NAMING, LAST_MURKLING_FELLED, ARG2);
@@ -402,7 +402,7 @@ constexpr PotRow POT_ROWS[] = {
         return say_end_naming(SLOTH_SHRUGS_OFF, ARG2);
     case SALAMANDER_ASLEEP:
         if (all_of({thrown, object == SPEAR})) {
-            value[SPEAR] = 1;
+            value[SPEAR] = SPEAR_AT_SALAMANDER;
             return say_end(SPEAR_WAKES_SALAMANDER);
         }
         if (thrown)
@@ -435,7 +435,7 @@ constexpr PotRow POT_ROWS[] = {
     case STALKER_FOE:
         return say_end_naming(STALKER_UNTOUCHED, ARG2);
     case WARDEN_FOE:
-        if (value[WARDEN] > 1) {
+        if (value[WARDEN] > WARDEN_WATCHING) {
             if (thrown)
                 apport(object, CARRIED);
             return say_end(TAKES_NO_NOTICE);

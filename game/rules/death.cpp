@@ -29,22 +29,22 @@ constexpr Span FAR_WASTES{587, 638};
     bitmod(FLAG_CLEAR, EVENT_FLAGS, 2);
     bitmod(FLAG_CLEAR, EVENT_FLAGS, 0);
     bitmod(FLAG_CLEAR, GLOW_PEARL, EVENT_MARK);
-    if (value[GLOW_PEARL] == 2)
-        value[GLOW_PEARL] = 3;
+    if (value[GLOW_PEARL] == GLOW_PEARL_DROPPED)
+        value[GLOW_PEARL] = GLOW_PEARL_SPENT;
     if (any_of({here() == BREWHOUSE_20, here() == WISP_CAVE}))
         CALL(moveto(LIMBO, FORCED_MOVE_CONTINUE));
     value[STALKER] = 0;
     apport(STALKER, OFFSTAGE);
     if (getloc(SHADE) != LIMBO)
         apport(SHADE, OFFSTAGE);
-    if (value[WARDEN] == 1)
+    if (value[WARDEN] == WARDEN_WATCHING)
         value[WARDEN] = 0;
-    else if (value[WARDEN] == 3)
-        value[WARDEN] = 2;
-    if (value[CIRCLET] > 1)
-        value[CIRCLET] = 1;
-    if (value[RUNED_DOOR] == 1) {
-        value[RUNED_DOOR] = 0;
+    else if (value[WARDEN] == WARDEN_BACK_TURNED)
+        value[WARDEN] = WARDEN_FROZEN;
+    if (value[CIRCLET] > WEARABLE_HELD)
+        value[CIRCLET] = WEARABLE_HELD;
+    if (value[RUNED_DOOR] == RUNED_DOOR_OPEN) {
+        value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
         let(MAGIC_WORD, 0);
         bitmod(FLAG_CLEAR, RUNED_DOOR, EVENT_MARK);
     }
@@ -77,7 +77,7 @@ constexpr Span FAR_WASTES{587, 638};
 [[nodiscard]] int p685()
 {
     CALL(moveto(LIMBO, FORCED_MOVE_CONTINUE));
-    if (value[LAMP] == 1) {
+    if (value[LAMP] == LAMP_LIT) {
         let(LAMP_POWER, 0);
         say(0, carried(LAMP) ? FALL_WITH_LIT_LANTERN : FATAL_FALL, 0);
     } else {
@@ -103,27 +103,27 @@ constexpr Span FAR_WASTES{587, 638};
             apport(BROKEN_GLASS, CARRIED);
         }
         if (carried(CONTAINER119))
-            value[CONTAINER119] = 2;
-        if (all_of({carried(CONTAINER123), value[CONTAINER123] != 1}))
-            value[CONTAINER123] = 2;
+            value[CONTAINER119] = VESSEL_EMPTY;
+        if (all_of({carried(CONTAINER123), value[CONTAINER123] != VESSEL_SHUT}))
+            value[CONTAINER123] = VESSEL_EMPTY;
         if (within(getloc(FORK), FAR_WASTES))
             apport(FORK, START_PLACE);
         for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
             if (!carried(o))
                 continue;
             apport(o, any_of({o == WARDING_RING, o == SPEAR}) ? START_PLACE : here());
-            if (all_of({bitest(o, WEARABLE), value[o] == 2}))
-                value[o] = 1;
+            if (all_of({bitest(o, WEARABLE), value[o] == WEARABLE_WORN}))
+                value[o] = WEARABLE_HELD;
         }
         let(LOAD, 0);
-        value[LAMP] = 0;
+        value[LAMP] = LAMP_DARK;
         CALL(moveto(DEPOSIT_PLACE, FORCED_MOVE_CONTINUE));
         let(THERE, 0);
         apport(LAMP, START_PLACE);
         if (all_of({value[LAMP_POWER] == 0, !bitest(SCRATCHED_CAVE, VISITED)})) {
             // A spent lantern comes back only while fresh tallow can still
             // be reached.
-            if (any_of({value[LAMP_REFILL] == 3, !bitest(getloc(LAMP_REFILL), CALM)}))
+            if (any_of({value[LAMP_REFILL] == LAMP_REFILL_USED, !bitest(getloc(LAMP_REFILL), CALM)}))
                 apport(LAMP, LIMBO);
         }
         value[BAND] = 0;
@@ -192,21 +192,21 @@ constexpr Span FAR_WASTES{587, 638};
     value[BAND] = 0;
     let(BAND_SIZE, 0);
     let(HOARD_PICK, 0);
-    value[RIFT] = 0;
-    value[GULF] = 0;
+    value[RIFT] = RIFT_UNSPANNED;
+    value[GULF] = GULF_UNBRIDGED;
     apport(HAG, LIMBO);
     apport(SLOTH, LIMBO);
-    value[HAG] = 4;
+    value[HAG] = HAG_GONE;
     apport(TOLL_POST, HAGS_LANDING);
     bitmod(FLAG_SET, RIFT, UNLISTED);
     bitmod(FLAG_SET, GULF, UNLISTED);
     apport(HERMIT, LIMBO);
-    value[SHUTTER] = 0;
-    value[PORTCULLIS] = 0;
+    value[SHUTTER] = SHUTTER_FAST;
+    value[PORTCULLIS] = PORTCULLIS_DOWN;
     value[STORES] = 0;
-    value[MURKLING_HALLS_11] = 1;
-    value[HATCH_CAVE] = 2;
-    value[PENDULUM] = 1000;
+    value[MURKLING_HALLS_11] = MURKLING_HALLS_11_SWEPT;
+    value[HATCH_CAVE] = HATCH_CAVE_LAST_LIFE;
+    count_of(PENDULUM) = 1000;
     let(EVENT_TIMER, 30);
     return 0;
 }
@@ -225,9 +225,9 @@ constexpr Span FAR_WASTES{587, 638};
             apport(o, here());
     }
     apport(BLACK_POOL, HERMITS_FIRE);
-    value[CONTAINER136] = 2;
-    value[CONTAINER119] = 2;
-    value[CONTAINER123] = 2;
+    value[CONTAINER136] = VESSEL_EMPTY;
+    value[CONTAINER119] = VESSEL_EMPTY;
+    value[CONTAINER123] = VESSEL_EMPTY;
     bitmod(FLAG_SET, CONTAINER119, EVENT_MARK);
     bitmod(FLAG_SET, BELLWEED, EVENT_MARK);
     bitmod(FLAG_SET, GREAT_BELLWEED, EVENT_MARK);
@@ -236,29 +236,29 @@ constexpr Span FAR_WASTES{587, 638};
     bitmod(FLAG_CLEAR, GAPING_MUSSEL, PROTECTED);
     bitmod(FLAG_SET, FORK, EVENT_MARK);
     bitmod(FLAG_SET, LAMP, EVENT_MARK);
-    value[LAMP] = 0;
+    value[LAMP] = LAMP_DARK;
     let(LAMP_POWER, 0);
     bitmod(FLAG_SET, BAND, EVENT_MARK);
     value[BAND] = 0;
     bitmod(FLAG_SET, ROPE, EVENT_MARK2);
     bitmod(FLAG_SET, TOAD, EVENT_MARK2);
     bitmod(FLAG_SET, CAGE, EVENT_MARK2);
-    value[CAGE] = 1;
+    value[CAGE] = CAGE_HOLDS_NEWT;
     bitmod(FLAG_SET, NEWT, EVENT_MARK2);
-    value[NEWT] = 1;
+    value[NEWT] = NEWT_CAGED;
     bitmod(FLAG_SET, SHEEPSKIN, EVENT_MARK2);
-    value[NOTICE_BOARD] = 2;
+    value[NOTICE_BOARD] = NOTICE_BOARD_LAST_LIFE;
     value[GREAT_BELLWEED] = 0;
     for (int p = FIRST_PLACE; p <= LAST_PLACE; ++p)
         if (bitest(p, CALM))
             bitmod(FLAG_CLEAR, p, VISITED);
     bitmod(FLAG_SET, FORK, SEEN);
-    value[WHINMOOR_11] = 1;
+    value[WHINMOOR_11] = WHINMOOR_11_WAY_OPEN;
     bitmod(FLAG_SET, PROLOGUE_PLACE, HINTABLE);
     bitmod(FLAG_SET, LOST_HUB, VISITED);
     bitmod(FLAG_SET, PROLOGUE_PLACE, VISITED);
     value[PHASE] = PH_FINAL;
-    value[CLIFF_FOOT] = 1;
+    value[CLIFF_FOOT] = CLIFF_FOOT_LAST_LIFE;
     let(EVENT_TIMER, 999);
     let(THERE, 0);
     CALL(moveto(FINAL_PLACE, FORCED_QUIET_MOVE));
@@ -296,7 +296,7 @@ constexpr Span FAR_WASTES{587, 638};
     value[GREAT_BELLWEED] = 0;
     value[ROOT_HOLE] = 0;
     value[OLD_WALL] = 0;
-    value[CAIRN] = 1;
+    value[CAIRN] = CAIRN_RAISED_AGAIN;
     bitmod(FLAG_CLEAR, GATESTONE, HINTABLE);
     CALL(moveto(START_PLACE, -AWAKE_AGAIN));
     return 0;

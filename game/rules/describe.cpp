@@ -93,7 +93,7 @@ constexpr int NEEDLE_IN_SIGHT[] = {592, 593};
             bitmod(FLAG_CLEAR, here(), VISITED);
         } else if (one_of(here(), NEEDLE_IN_SIGHT)) {
             say(0, NEEDLE_GLINTS, 0);
-        } else if (all_of({here() == DESCENT, value[LANDING] == 0})) {
+        } else if (all_of({here() == DESCENT, value[LANDING] == LANDING_STEPS_STAND})) {
             say(0, STEPS_SAFE_BELOW, 0);
         }
     }
@@ -170,13 +170,13 @@ constexpr int NEEDLE_IN_SIGHT[] = {592, 593};
 // often enough.
 [[nodiscard]] int p323()
 {
-    if (all_of({!lies_here(PENDULUM), value[PENDULUM_STIRS] == 4})) {
-        value[SLUICES_12] = 1;
+    if (all_of({!lies_here(PENDULUM), value[PENDULUM_STIRS] == PENDULUM_STIRS_STEADY})) {
+        value[SLUICES_12] = SLUICES_12_PENDULUM_GOING;
         say(0, BLANK_LINE, 0);
         say(SAY_DETAIL, PENDULUM, 0);
         apport(PENDULUM, here());
         bitmod(FLAG_SET, PENDULUM, SEEN);
-        value[PENDULUM] = 1;
+        value[PENDULUM] = PENDULUM_HANGING;
     }
     return 0;
 }

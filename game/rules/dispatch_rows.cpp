@@ -200,7 +200,7 @@
     if (anyof(LIQUID122, -1)) {
         if (isnear(CONTAINER136, 0, 5))
             bitmod(FLAG_SET, QUESTION, SCENERY);
-        else if (all_of({near(CAPTOR), value[CAPTOR] > 4}))
+        else if (all_of({near(CAPTOR), value[CAPTOR] > CAPTOR_RESTLESS}))
             return say_end(WYVERN_WATCHING);
     }
     if (all_of({anyof(RUNES, -1), any_of({near(GONG), near(BROOCH)})}))
@@ -279,7 +279,7 @@
         }
     }
     // 39. The light at places 575 and 576 goes out.
-    if (all_of({near(BEACON), value[BEACON_STAIR] == 1, value[DWARVISH] == 0})) {
+    if (all_of({near(BEACON), value[BEACON_STAIR] == BEACON_STAIR_LIT, value[DWARVISH] == 0})) {
         CALL(p147());
         say(0, BLANK_LINE, 0);
     }
@@ -287,7 +287,7 @@
     if (value[PHASE] == PH_FINAL) {
         value[ROPE] = 0;
         if (all_of({anyof(ROPE, -1), !test("doall")}))
-            value[ROPE] = 1;
+            value[ROPE] = ROPE_TIED;
     }
     if (all_of({anyof(SHELL, -1), near(WYVERN_EGG)}))
         rewrite_word(SHELL, WYVERN_EGG);
@@ -316,7 +316,7 @@
     if (all_of({anyof(GREAT_BELLWEED, -1), any_of({near(BELLWEED), near(BELLWEED_CAP)})}))
         rewrite_value(GREAT_BELLWEED, BELLWEED);
     if (all_of({anyof(BELLWEED, -1),
-                any_of({all_of({near(ROOT_HOLE), value[GREAT_BELLWEED] == 2}), near(GREAT_BELLWEED)})}))
+                any_of({all_of({near(ROOT_HOLE), value[GREAT_BELLWEED] == GREAT_BELLWEED_FLOOR_BROKEN}), near(GREAT_BELLWEED)})}))
         rewrite_value(BELLWEED, GREAT_BELLWEED);
     if (anyof(AMBER_POUCH, -1)) {
         if (near(AMBER_BEAD))
@@ -327,9 +327,9 @@
     if (all_of({anyof(BOTTLE, -1), near(PHIAL), h != SLUICES_12}))
         rewrite_value(BOTTLE, PHIAL);
     if (all_of({anyof(PIN, -1), near(BROOCH)})) {
-        if (value[BROOCH_PIN_SHARP] <= 2)
+        if (value[BROOCH_PIN_SHARP] <= BROOCH_PIN_WARNED_TWICE)
             say(0, BROOCH_PIN_SHARP, 0);
-        if (value[BROOCH_PIN_SHARP] == 1)
+        if (value[BROOCH_PIN_SHARP] == BROOCH_PIN_WARNED_ONCE)
             return end_turn();
         rewrite_word(PIN, BROOCH);
     }
@@ -429,7 +429,7 @@
     if (anyof(STARS, -1))
         return say_end_keep(NO_STARS_HERE, bitest(PROGRESS_FLAGS2, 5));
     if (anyof(TRAP, -1))
-        return say_end_keep(TRAP_SPRUNG, value[TRAP_ROOM] == 5 ? 0 : 1);
+        return say_end_keep(TRAP_SPRUNG, value[TRAP_ROOM] == TRAP_ROOM_SPRUNG ? 0 : 1);
     if (all_of({anyof(COMPASS, -1), any_of({words() == 1, anyof(TAKE, FIND, READ, LOOK, -1)})}))
         return say_end(NO_COMPASS);
     // 65.

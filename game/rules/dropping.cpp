@@ -90,8 +90,8 @@ constexpr Witness NEWT_WITNESSES[] = {
     apport(GLOW_PEARL, DROP_PLACE);
     bitmod(FLAG_CLEAR, GLOW_PEARL, EVENT_MARK);
 
-    if (any_of({value[GLOW_PEARL] > 1, here() == SCRATCHED_CAVE})) {
-        value[GLOW_PEARL] = 3;
+    if (any_of({value[GLOW_PEARL] > PEARL_DULL, here() == SCRATCHED_CAVE})) {
+        value[GLOW_PEARL] = GLOW_PEARL_SPENT;
         if (here() == SCRATCHED_CAVE) {
             say(0, PEARL_LIGHTS_THE_SCRATCHES, 0);
             if (!bitest(STATUS, LIGHT)) {
@@ -110,7 +110,7 @@ constexpr Witness NEWT_WITNESSES[] = {
                 return end_turn();
         } else if (!lands_here()) {
             if (near(GLOW_PEARL))
-                value[GLOW_PEARL] = 2;
+                value[GLOW_PEARL] = GLOW_PEARL_DROPPED;
             if (on_the_steps()) {
                 say(SAY_KEEP_QUALIFIER, PEARL_DROPPED_SHINING, 1);
                 return say_end(DROPPED_OVER_THE_EDGE);
@@ -140,7 +140,7 @@ constexpr Witness NEWT_WITNESSES[] = {
     }
 
     // The landing text of the place it went to.
-    if (value[LANDING_FORM] == 1) {
+    if (value[LANDING_FORM] == LANDING_AFTER_REPLY) {
         say(SAY_NAMING, DONE_TO_OBJECT, GLOW_PEARL);
         return say_drop_text(SAY_KEEP_QUALIFIER, 0);
     }
@@ -155,7 +155,7 @@ constexpr Witness NEWT_WITNESSES[] = {
         return 0;
     // A drop jolts the needle three points round the compass.
     value[POINTER] += 3;
-    if (value[POINTER] > 8)
+    if (value[POINTER] > POINTER_NORTHWEST)
         value[POINTER] -= 8;
     apport(POINTER, DROP_PLACE);
     int variant = 1;
@@ -171,7 +171,7 @@ constexpr Witness NEWT_WITNESSES[] = {
         glue_text();
         return say_end_keep(DROPPED_OVER_THE_EDGE, 0);
     }
-    if (all_of({value[POINTER] == 8, !bitest(POINTER, EVENT_MARK)})) {
+    if (all_of({value[POINTER] == POINTER_NORTHWEST, !bitest(POINTER, EVENT_MARK)})) {
         bitmod(FLAG_SET, POINTER, EVENT_MARK);
         return say_end(NEEDLE_SETTLES_NORTHWEST);
     }
@@ -182,10 +182,10 @@ constexpr Witness NEWT_WITNESSES[] = {
 // fire wakes fatally, or it scurries off.
 [[nodiscard]] int p232()
 {
-    if (!all_of({value[NEWT] == 1, near(CAGE)}))
+    if (!all_of({value[NEWT] == NEWT_CAGED, near(CAGE)}))
         return 0;
     apport(NEWT, HERE);
-    value[NEWT] = 0;
+    value[NEWT] = NEWT_FREE;
 
     for (const Witness& w : NEWT_WITNESSES) {
         const int applies = all_of({near(w.creature), any_of({w.state_limit == 0, value[w.creature] < w.state_limit})});
@@ -255,11 +255,11 @@ constexpr Witness NEWT_WITNESSES[] = {
     if (lands_here()) {
         // The goblet's own text tells how it lands: softly, or in pieces.
         if (lies_here(SHEEPSKIN)) {
-            value[GOBLET] = 1;
+            value[GOBLET] = GOBLET_LANDS_SOFTLY;
             say(0, GOBLET, 0);
             value[GOBLET] = 0;
         } else {
-            value[GOBLET] = 2;
+            value[GOBLET] = GOBLET_SHATTERED;
             say(0, GOBLET, 0);
             apport(GOBLET, LIMBO);
             apport(BROKEN_GLASS, HERE);

@@ -30,8 +30,9 @@ constexpr Span RING_STONES{548, 553};
 constexpr int RING_WHISPERS[] = {RING_WHISPER_ONE, RING_WHISPER_TWO, RING_WHISPER_THREE};
 // Texts whose variant an arrival resets: the warnings of the Hoard Gate.
 constexpr int HOARD_GATE_WARNINGS[] = {2510, 2511};
-// The text the distant light's reply turns to once it has been seen.
-constexpr int DISTANT_LIGHT_REPLIES[] = {3436};
+// The text the distant light's reply turns to once it has been seen, and the
+// variant it then says (the text has no entry of its own yet to name it).
+constexpr int DISTANT_LIGHT_REPLIES[][2] = {{3436, 1}};
 // The hint regions: a stay goes on while the player keeps within one.
 constexpr Span HINT_REGIONS[] = {{227, 252}, {362, 373}, {391, 426}, {334, 350}};
 constexpr Span DRIFT_CELLS{594, 617};
@@ -120,7 +121,7 @@ void band_on_the_move()
         apport(BAND, here());
     CALL(p400());
     if (all_of({near(BAND), value[HOARD_PICK] != 0, chance(67)}))
-        say(SAY_KEEP_QUALIFIER, MURKLINGS_FLAUNT_LOOT, value[BAND] == 1 ? 0 : 1);
+        say(SAY_KEEP_QUALIFIER, MURKLINGS_FLAUNT_LOOT, count_of(BAND) == 1 ? 0 : 1);
     if (carried(SALAMANDER))
         say(0, SALAMANDER_SQUIRMS, 0);
     return 0;
@@ -140,12 +141,12 @@ void band_on_the_move()
     }
     const int safe = any_of({bitest(value[THERE], LIT), isnear(RAFT, 0, 1),
                              isat(LAMP, 0, 1, value[THERE]),
-                             all_of({getloc(GLOW_PEARL) == value[THERE], value[GLOW_PEARL] != 1})});
+                             all_of({getloc(GLOW_PEARL) == value[THERE], value[GLOW_PEARL] != PEARL_DULL})});
     if (!safe) {
         // Carrying the gilded book makes every such fall certain.
         const int falls = any_of({carried(GILDED_BOOK), chance(25)});
         if (all_of({falls, !bitest(EVENT_FLAGS, 5), value[PHASE] <= PH_CLOSING,
-                    !all_of({near(RAFT), value[RAFT] > 0})})) {
+                    !all_of({near(RAFT), value[RAFT] > RAFT_DARK})})) {
             if (calm_here()) {
                 say(SAY_KEEP_QUALIFIER, FALL_IN_THE_DARK, 0);
             } else {
@@ -170,10 +171,10 @@ void band_on_the_move()
         q = carried(CONTAINER136) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
     } else if (c == CONTAINER123) {
         q = 1;
-    } else if (any_of({all_of({c == CONTAINER136, value[CONTAINER136] == 9}), c == CONTAINER119})) {
+    } else if (any_of({all_of({c == CONTAINER136, value[CONTAINER136] == SKIN_LAST_DRAUGHT}), c == CONTAINER119})) {
         q = 2;
     } else if (c == CONTAINER136) {
-        if (value[CONTAINER136] > 3)
+        if (value[CONTAINER136] > VESSEL_WATER)
             q = 3;
         bitmod(FLAG_SET, PROGRESS_FLAGS2, 10);
     }
@@ -226,7 +227,7 @@ void band_on_the_move()
 // The arrival: the player moved with the last command.
 [[nodiscard]] int arrival()
 {
-    if (all_of({near(GLOW_PEARL), value[GLOW_PEARL] > 1}))
+    if (all_of({near(GLOW_PEARL), value[GLOW_PEARL] > PEARL_DULL}))
         value[GLOW_PEARL] = lies_here(GLOW_PEARL) ? 3 : 2;
     if (all_of({bitest(value[THERE], DEAD_END), getloc(BAND) == value[THERE]})) {
         if (chance(97)) {
@@ -312,7 +313,7 @@ void band_on_the_move()
     if (!carried(CIRCLET)) {
         if (s > 8)
             say(0, CIRCLET_EASES_OFF, 0);
-        value[CIRCLET] = 1;
+        value[CIRCLET] = WEARABLE_HELD;
         return 0;
     }
     if (s > 2) {
@@ -397,9 +398,9 @@ void band_on_the_move()
 
     if (here() == GHOST_CELL) {
         if (all_of({near(GHOST), !look_alone()})) {
-            if (value[GHOST] == 3)
+            if (value[GHOST] == GHOST_FADES)
                 say(0, GHOST, 0);
-            if (value[GHOST] > 2)
+            if (value[GHOST] > GHOST_LINGERING)
                 apport(GHOST, LIMBO);
         }
         if (all_of({chance(50), getloc(GHOST) == OFFSTAGE})) {
@@ -416,8 +417,8 @@ void band_on_the_move()
             bitmod(FLAG_SET, CLOUD, SEEN);
             CALL(moveto(HENGE, -SET_DOWN_AT_THE_HENGE));
         }
-    } else if (all_of({value[TELEPORTER] == 1, !lies_here(TELEPORTER)})) {
-        value[TELEPORTER] = 3;
+    } else if (all_of({value[TELEPORTER] == TELEPORTER_READY, !lies_here(TELEPORTER)})) {
+        value[TELEPORTER] = TELEPORTER_USED;
     }
     if (bitest(here(), SHIFTING))
         CALL(p212());
@@ -429,9 +430,9 @@ void band_on_the_move()
         CALL(p809());
     if (here() == CAIRN_PLACE)
         bitmod(FLAG_SET, HONEYCOMB, SEEN);
-    if (all_of({here() == OVERLOOK_PLACE, value[OVERLOOK_PLACE] == 2})) {
+    if (all_of({here() == OVERLOOK_PLACE, value[OVERLOOK_PLACE] == OVERLOOK_WAITING})) {
         say(0, THE_BRINK_CALLS, 0);
-        value[OVERLOOK_PLACE] = 3;
+        value[OVERLOOK_PLACE] = OVERLOOK_SEEN;
     }
     if (here() == LANDING)
         value[LANDING] = all_of({value[DRY_WELL] == DRY_WELL_QUIET, !carried(ORB)}) ? LANDING_STEPS_STAND : LANDING_STEPS_GONE;
@@ -458,14 +459,14 @@ void band_on_the_move()
 {
     if (value[QUESTION] > 0)
         return 0;
-    if (value[PENDULUM] > 1)
+    if (value[PENDULUM] > PENDULUM_HANGING)
         CALL(p24());
     if (any_of({bitest(here(), HINTABLE), near(HERMIT)}))
         CALL(hint_region());
     if (near(VAT_WORM)) {
         value[VAT_WORM] += 1;
         say(0, VAT_WORM_RISES, 0);
-        if (value[VAT_WORM] > 5) {
+        if (count_of(VAT_WORM) > 5) {
             CALL(moveto(DROWNING_POOL, FORCED_MOVE_CONTINUE));
             if (carried(DRIED_MEAT))
                 apport(DRIED_MEAT, OFFSTAGE);
@@ -479,9 +480,9 @@ void band_on_the_move()
         value[CAPTOR_TIMER] -= 1;
     if (near(CAPTOR))
         CALL(p383(num(0)));
-    if (all_of({value[CAPTOR] >= 1, value[CAPTOR] <= 4, value[CAPTOR_TIMER] <= 0})) {
-        if (value[CAPTOR] == 2) {
-            value[CAPTOR] = 4;
+    if (all_of({value[CAPTOR] >= CAPTOR_BROODING, value[CAPTOR] <= CAPTOR_RESTLESS, value[CAPTOR_TIMER] <= 0})) {
+        if (value[CAPTOR] == CAPTOR_HOLDS_MOONSTONE) {
+            value[CAPTOR] = CAPTOR_RESTLESS;
             bitmod(FLAG_CLEAR, CAPTOR, SEEN);
             let(CAPTOR_TIMER, 4 + irand(4));
         } else if (bitest(CAPTOR, SEEN)) {
@@ -494,8 +495,8 @@ void band_on_the_move()
         if (value[RESULT] == 0) {
             say(0, A_LIGHT_FAR_OFF, 0);
             bitmod(FLAG_SET, DISTANT_LIGHT, SEEN);
-            for (int t : DISTANT_LIGHT_REPLIES)
-                value[t] = 1;
+            for (const auto& [t, seen] : DISTANT_LIGHT_REPLIES)
+                value[t] = seen;
         }
     }
     if (here() == HATCH_CAVE)
@@ -512,9 +513,9 @@ void band_on_the_move()
         CALL(p835());
     let(DODGE_BASE, 25);
     let(ATTACK_CHANCE, 35);
-    if (value[DRINKING_HORN] == 2) {
-        value[DRINKING_HORN] = 1;
-    } else if (value[DRINKING_HORN] >= 1) {
+    if (value[DRINKING_HORN] == DRINKING_HORN_FULL) {
+        value[DRINKING_HORN] = DRINKING_HORN_HANDLED;
+    } else if (value[DRINKING_HORN] >= DRINKING_HORN_HANDLED) {
         bitmod(FLAG_SET, here(), SPILL_MARK);
         value[DRINKING_HORN] = 0;
         say(0, BLANK_LINE, 0);
@@ -536,9 +537,9 @@ void band_on_the_move()
         CALL(p322());
     }
     CALL(circlet());
-    if (all_of({!bitest(STATUS, EVENT_DONE), value[SILVER_TEETH] > 1})) {
+    if (all_of({!bitest(STATUS, EVENT_DONE), value[SILVER_TEETH] > WEARABLE_HELD})) {
         value[SILVER_TEETH] -= 1;
-        if (value[SILVER_TEETH] == 1)
+        if (value[SILVER_TEETH] == WEARABLE_HELD)
             say(SAY_KEEP_QUALIFIER, TEETH_LET_GO, value[LOAD] < value[CAPACITY] ? 0 : 1);
     }
     if (all_of({here() == PROLOGUE_PLACE, value[PHASE] == PH_OPENING, !anyof(HINT, DREAM, LOAD_WORD, -1),
@@ -551,7 +552,7 @@ void band_on_the_move()
         bitmod(FLAG_CLEAR, CAT, EVENT_MARK);
         say(0, CAT_RUBS_AGAINST_YOU, 0);
     }
-    if (all_of({here() == TRAP_ROOM, value[TRAP_ROOM] == 3})) {
+    if (all_of({here() == TRAP_ROOM, value[TRAP_ROOM] == TRAP_ROOM_SET})) {
         say(0, BLANK_LINE, 0);
         CALL(p831(num(1)));
     }

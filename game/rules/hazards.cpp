@@ -34,11 +34,11 @@ void gain_stamina(int amount)
 // Sets the pendulum swinging: the countdown of its sweep begins.
 [[nodiscard]] int p529()
 {
-    if (value[SHUTTER] != 0)
+    if (value[SHUTTER] != SHUTTER_FAST)
         return say_end(LEVER_WONT_MOVE);
-    value[SHUTTER] = 2;
-    value[HOARD_GATE] = 2;
-    value[PENDULUM] = 10;
+    value[SHUTTER] = SHUTTER_LOOSE;
+    value[HOARD_GATE] = HOARD_GATE_DARK;
+    count_of(PENDULUM) = 10;
     for (int p = MURKLING_HALLS.first; p <= MURKLING_HALLS.last; ++p)
         bitmod(FLAG_CLEAR, p, VISITED);
     return say_end(PENDULUM_SET_GOING);
@@ -50,14 +50,14 @@ void gain_stamina(int amount)
 {
     value[PENDULUM] -= 1;
     int warn = 0;
-    if (!any_of({bitest(EVENT_FLAGS, 7), value[PENDULUM] > 8})) {
+    if (!any_of({bitest(EVENT_FLAGS, 7), count_of(PENDULUM) > 8})) {
         const int d = irand(100);
-        warn = any_of({value[PENDULUM] < 5, d < 20, here() == HOARD_GATE});
+        warn = any_of({count_of(PENDULUM) < 5, d < 20, here() == HOARD_GATE});
     }
     if (warn) {
         bitmod(FLAG_SET, EVENT_FLAGS, 7);
         say(0, PENDULUM_CREAKS, 0);
-        const int sheltered = all_of({here() == DOME, value[INNER_SHUTTER] == 0});
+        const int sheltered = all_of({here() == DOME, value[INNER_SHUTTER] == INNER_SHUTTER_SHUT});
         if (all_of({in_halls(here()), !sheltered})) {
             say(0, GET_OUT_OF_THE_HALLS, 0);
             if (bitest(STATUS, MOVED))
@@ -65,18 +65,18 @@ void gain_stamina(int amount)
         }
         return 0;
     }
-    if (value[PENDULUM] != 1)
+    if (value[PENDULUM] != PENDULUM_HANGING)
         return 0;
 
     value[MURKLING_HALLS_11] = 0;
-    if (all_of({here() == DOME, value[INNER_SHUTTER] == 0})) {
+    if (all_of({here() == DOME, value[INNER_SHUTTER] == INNER_SHUTTER_SHUT})) {
         say(0, PENDULUM_PASSES_OVER_DOME, 0);
-        value[SHUTTER] = 0;
+        value[SHUTTER] = SHUTTER_FAST;
         value[HOARD_GATE] = 0;
         return 0;
     }
     if (here() == SLUICES_12) {
-        value[SHUTTER] = 0;
+        value[SHUTTER] = SHUTTER_FAST;
         say(0, PENDULUM_HEARD_FROM_AFAR, 0);
         return 0;
     }
@@ -89,7 +89,7 @@ void gain_stamina(int amount)
     static_cast<void>(loop_over(OBJ_LOOP, ALL_OBJECTS, [&](int o) {
         if (!carried(o))
             return 0;
-        if (all_of({bitest(o, WEARABLE), value[o] == 2}))
+        if (all_of({bitest(o, WEARABLE), value[o] == WEARABLE_WORN}))
             return 0;
         if (bitest(o, TREASURE)) {
             apport(o, HOARD);
@@ -109,7 +109,7 @@ void gain_stamina(int amount)
 
     if (here() == MURKLING_HALLS_1) {
         // At the entrance the blade only throws the player clear.
-        value[SHUTTER] = 0;
+        value[SHUTTER] = SHUTTER_FAST;
         say(SAY_KEEP_QUALIFIER, PENDULUM_THROWS_YOU_CLEAR, (treasure ? 2 : 0) + (other ? 1 : 0));
         CALL(moveto(SLUICES_12, FORCED_QUIET_MOVE));
         return 0;
@@ -119,13 +119,13 @@ void gain_stamina(int amount)
     else if (here() == DOME)
         say(0, PENDULUM_IN_THE_DOME, 0);
     else if (here() == HOARD)
-        say(SAY_KEEP_QUALIFIER, PENDULUM_IN_THE_HOARD, value[SHUTTER] == 1 ? 0 : 1);
+        say(SAY_KEEP_QUALIFIER, PENDULUM_IN_THE_HOARD, value[SHUTTER] == SHUTTER_OPEN ? 0 : 1);
     else if (any_of({here() == MURKLING_HALLS_8, here() == INNER_HOARD}))
-        say(SAY_KEEP_QUALIFIER, PENDULUM_CUTS_YOU_DOWN, value[INNER_SHUTTER] == 0 ? 1 : 2);
+        say(SAY_KEEP_QUALIFIER, PENDULUM_CUTS_YOU_DOWN, value[INNER_SHUTTER] == INNER_SHUTTER_SHUT ? 1 : 2);
     else
         say(0, PENDULUM_SWEEPS_HALL, 0);
     say(0, BLANK_LINE, 0);
-    value[SHUTTER] = 0;
+    value[SHUTTER] = SHUTTER_FAST;
     value[HOARD_GATE] = 0;
     CALL(p154());
     return 0;
@@ -163,10 +163,10 @@ void gain_stamina(int amount)
     if (value[STALKER] == 0)
         return 0;
     value[STALKER] += 1;
-    if (value[STALKER] > 15)
+    if (count_of(STALKER) > 15)
         apport(STALKER, here());
     say(0, STALKER_NEARS, 0);
-    if (value[STALKER] == 18)
+    if (count_of(STALKER) == 18)
         CALL(p154());
     return 0;
 }
@@ -200,7 +200,7 @@ void gain_stamina(int amount)
 [[nodiscard]] int p239()
 {
     if (all_of({value[DROP_PLACE] == here(), carried(FIREPOT)})) {
-        if (value[FIREPOT] < 16)
+        if (count_of(FIREPOT) < 16)
             value[FIREPOT] += 1;
         const int r = value[FIREPOT] - 6;
         if (r > 0) {
@@ -215,7 +215,7 @@ void gain_stamina(int amount)
     apport(FIREPOT, LIMBO);
     // The place that moved the drop elsewhere gave the text of its landing.
     assert(typeword(DROP_TEXT) == REF);
-    if (value[LANDING_FORM] == 1) {
+    if (value[LANDING_FORM] == LANDING_AFTER_REPLY) {
         say(SAY_NAMING, THROWN_AWAY, FIREPOT);
         say(SAY_VARIABLE | SAY_KEEP_QUALIFIER, DROP_TEXT, 0);
     } else {
@@ -264,11 +264,11 @@ void gain_stamina(int amount)
     value[STAMINA] -= cost;
     if (value[STAMINA] < 40) {
         say(0, EXHAUSTED, 0);
-        value[LIQUID120] = 2;
+        value[LIQUID120] = LIQUID120_EXHAUSTED;
         value[STAMINA] = (value[LOAD] + 2) * 2;
     } else if (all_of({value[STAMINA] < 140, f == 0})) {
         say(SAY_NAMING, GROWING_TIRED, LOAD);
-        value[LIQUID120] = 1;
+        value[LIQUID120] = LIQUID120_TIRING;
     }
     return 0;
 }
@@ -293,16 +293,16 @@ void gain_stamina(int amount)
         if (c == 0)
             say(SAY_KEEP_QUALIFIER, t, 0);
     }
-    if (all_of({c == CONTAINER136, value[CONTAINER136] < 9})) {
+    if (all_of({c == CONTAINER136, value[CONTAINER136] < SKIN_LAST_DRAUGHT})) {
         if (fatigue == 0)
             say(0, SKIN_STILL_SLOSHES, 0);
-        if (value[CONTAINER136] == 3)
-            value[CONTAINER136] = 7;
+        if (value[CONTAINER136] == VESSEL_WATER)
+            value[CONTAINER136] = SKIN_WATER_SIPPED;
         else
             value[CONTAINER136] += 1;
     } else if (c > 0) {
         say(SAY_KEEP_QUALIFIER, t, c);
-        value[c] = 2;
+        value[c] = VESSEL_EMPTY;
     }
     gain_stamina(a + irand(300));
     value[LIQUID120] = 0;
@@ -328,7 +328,7 @@ void gain_stamina(int amount)
     } else {
         say(SAY_KEEP_QUALIFIER, YOU_REST, bitest(WARDING_RING, SEEN) ? 1 : 0);
     }
-    value[STAIR_RUNE_NOTE] = 1;
+    value[STAIR_RUNE_NOTE] = STAIR_RUNE_NOTE_RESTED;
     bitmod(FLAG_SET, EVENT_FLAGS, 9);
     value[QUESTION] = Q_REST;
     return say_end_keep(ASK_REST_LONGER, q);

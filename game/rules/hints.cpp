@@ -80,21 +80,21 @@ void set_hint_variant(int question, int variant)
 {
     if (value[HATCH_CAVE] == 0)
         return ASK_HINT_HATCH;
-    if (value[CAPTOR] <= 1)
+    if (value[CAPTOR] <= CAPTOR_BROODING)
         return ASK_HINT_ROOST_ESCAPE;
     return 0;
 }
 
 [[nodiscard]] int great_bellweed_question()
 {
-    set_hint_variant(ASK_HINT_GREAT_BELLWEED, value[GREAT_BELLWEED] == 1 ? 1 : 0);
+    set_hint_variant(ASK_HINT_GREAT_BELLWEED, value[GREAT_BELLWEED] == GREAT_BELLWEED_SWOLLEN ? 1 : 0);
     return ASK_HINT_GREAT_BELLWEED;
 }
 
 [[nodiscard]] int smoke_question()
 {
-    if (value[FOLD_WELL] == 2)
-        value[STAIR_SMOKE_NOTE] = 1;
+    if (value[FOLD_WELL] == FOLD_WELL_SMOKING)
+        value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_HINTED;
     return ASK_HINT_SMOKE_GALLERY;
 }
 
@@ -123,7 +123,7 @@ void set_hint_variant(int question, int variant)
 [[nodiscard]] int fits_glass_wall() { return near(GLASS_WALL); }
 [[nodiscard]] int fits_wolf() { return near(WOLF); }
 [[nodiscard]] int fits_runed_door() { return near(RUNED_DOOR); }
-[[nodiscard]] int fits_tamed_wyvern() { return value[CAPTOR] > 4; }
+[[nodiscard]] int fits_tamed_wyvern() { return value[CAPTOR] > CAPTOR_RESTLESS; }
 [[nodiscard]] int fits_shifting() { return here_flag(SHIFTING); }
 
 // One case of the offer. It applies when HERE lies in first..last (0: at any
@@ -340,8 +340,8 @@ constexpr Step PROGRESS_STEPS[] = {
         bitmod(FLAG_SET, evar(HERE), HINTABLE);
         bitmod(FLAG_SET, PROGRESS_FLAGS, 1);
     }
-    if (all_of({here() == STAIRFOOT, value[FOLD_WELL] == 2}))
-        value[STAIR_SMOKE_NOTE] = 1;
+    if (all_of({here() == STAIRFOOT, value[FOLD_WELL] == FOLD_WELL_SMOKING}))
+        value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_HINTED;
     if (in_range(here(), SQUEEZE_MOUTH, ARCHIVE)) {
         bitmod(FLAG_CLEAR, ULBARS_SQUEEZE, HINTABLE);
         bitmod(FLAG_CLEAR, ARCHIVE, HINTABLE);

@@ -228,8 +228,8 @@ void set_flags(const FlagTable* tables, int count)
             if (obj != 0)
                 apport(obj, p.place);
 
-    value[CONTAINER123] = 1;
-    value[CONTAINER136] = 2;
+    value[CONTAINER123] = VESSEL_SHUT;
+    value[CONTAINER136] = VESSEL_EMPTY;
     let(ATTACK_CHANCE, 35);
     let(DODGE_BASE, 25);
     let_ref(ACK_TEXT, OK_REPLY);
@@ -245,18 +245,18 @@ void set_flags(const FlagTable* tables, int count)
     if (irand(100) < 50)
         bitmod(FLAG_SET, PROGRESS_FLAGS2, 4);
 
-    value[MOOR_GATE_APPROACH_1] = 1;
-    value[MOOR_GATE_APPROACH_2] = 2;
+    value[MOOR_GATE_APPROACH_1] = MOOR_GATE_APPROACH_1_FIRST_WAY;
+    value[MOOR_GATE_APPROACH_2] = MOOR_GATE_APPROACH_2_SECOND_WAY;
     for (int p = HENGE; p <= RING_OF_STONES_8; ++p)
         value[p] = p - HENGE;
     for (let_ref(PLACE_LOOP, SPINDLE_1); value[PLACE_LOOP] <= ANVIL_ROOM; ++value[PLACE_LOOP])
         value[value[PLACE_LOOP]] = value[PLACE_LOOP] - SPINDLE_1;
-    value[DRIFT_BORDER_4] = 1;
-    value[DRIFT_BORDER_5] = 2;
-    value[GLARE] = 1;
+    value[DRIFT_BORDER_4] = DRIFT_BORDER_4_FIRST_WAY;
+    value[DRIFT_BORDER_5] = DRIFT_BORDER_5_SECOND_WAY;
+    value[GLARE] = GLARE_FIRST_WAY;
     if (irand(100) < 10)
         bitmod(FLAG_SET, PROGRESS_FLAGS2, 7);
-    value[DRIFT_END_2] = 1;
+    value[DRIFT_END_2] = DRIFT_END_2_FIRST_WAY;
     let(PHASE, PH_START);
 
     // The kernel keeps the starting places for the objects' way home.

@@ -19,7 +19,7 @@
     }
 
     if (value[QUESTION] == Q_NONE) {
-        if (all_of({isnear(BEACON, -1, 0), value[BEACON_STAIR] == 1, value[DWARVISH] == 0})) {
+        if (all_of({isnear(BEACON, -1, 0), value[BEACON_STAIR] == BEACON_STAIR_LIT, value[DWARVISH] == 0})) {
             say(0, BLANK_LINE, 0);
             CALL(p147());
         }
@@ -289,13 +289,13 @@ struct QuestionRow {
     value[QUESTION] = Q_NONE;
     value[PENALTY] += 10;
     for (int place = HONEYCOMB_CELL_2; place <= HONEYCOMB_CELL_27; ++place)
-        value[place] = 1;
+        value[place] = HONEYCOMB_CELL_MARKED;
     return say_end(CELLS_MARKED);
 }
 
 [[nodiscard]] int press_on_to_the_throne()
 {
-    if (value[POINTER] == 8)
+    if (value[POINTER] == POINTER_NORTHWEST)
         return say_end_keep(SOMETHING_STOPS_YOU, DIR1);
     bitmod(FLAG_CLEAR, evar(HERE), HINTABLE);
     return moveto(THRONE_ROOM, -PRESS_ON_TO_THRONE);

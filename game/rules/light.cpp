@@ -30,7 +30,7 @@ constexpr DarkNotice DARK_NOTICES[] = {
     {425, 3}, // the Warrens
 };
 
-[[nodiscard]] int lantern_on() { return all_of({near(LAMP), value[LAMP] > 0}); }
+[[nodiscard]] int lantern_on() { return all_of({near(LAMP), value[LAMP] > LAMP_DARK}); }
 
 } // namespace
 
@@ -38,7 +38,7 @@ constexpr DarkNotice DARK_NOTICES[] = {
 [[nodiscard]] int p487()
 {
     const int shutter_light = all_of({here_within(SHUTTER_LIT),
-                                      any_of({value[SHUTTER] == 1, value[INNER_SHUTTER] == 1})});
+                                      any_of({value[SHUTTER] == SHUTTER_OPEN, value[INNER_SHUTTER] == INNER_SHUTTER_OPEN})});
     const int lit = any_of({lantern_on(), bitest(here(), LIT),
                             isnear(GLOW_PEARL, 0, 3), shutter_light});
     bitmod(lit ? FLAG_SET : FLAG_CLEAR, STATUS, LIGHT);
@@ -49,16 +49,16 @@ constexpr DarkNotice DARK_NOTICES[] = {
 [[nodiscard]] int p522()
 {
     if (value[LAMP_POWER] > 0) {
-        if (value[LAMP_REFILL] == 3) {
+        if (value[LAMP_REFILL] == LAMP_REFILL_USED) {
             say(0, LAMP_DIM_NO_TALLOW, 0);
         } else if (near(LAMP_REFILL)) {
             say(0, LAMP_REFILLED, 0);
-            value[LAMP_REFILL] = 3;
+            value[LAMP_REFILL] = LAMP_REFILL_USED;
             let(LAMP_POWER, 400);
         } else if (bitest(LAMP_REFILL, SEEN)) {
             say(0, LAMP_DIM_TALLOW_SEEN, 0);
         } else {
-            value[LAMP] = 2;
+            value[LAMP] = LAMP_DIM;
             int variant = 0;
             if (here_within(HONEYCOMB_CELLS))
                 variant = 1;
@@ -74,12 +74,12 @@ constexpr DarkNotice DARK_NOTICES[] = {
     }
     if (isnear(LAMP_REFILL, 0, 1)) {
         say(0, LAMP_REFILLED, 0);
-        value[LAMP_REFILL] = 3;
+        value[LAMP_REFILL] = LAMP_REFILL_USED;
         value[LAMP_POWER] += 400;
         return 0;
     }
     say(0, LAMP_GOES_OUT, 0);
-    value[LAMP] = 0;
+    value[LAMP] = LAMP_DARK;
     CALL(p487());
     bitmod(FLAG_SET, EVENT_FLAGS, 5);
     return 0;
@@ -136,8 +136,8 @@ constexpr DarkNotice DARK_NOTICES[] = {
 [[nodiscard]] int p652()
 {
     value[BEACON] = 0;
-    value[BEACON_STAIR] = 1;
-    value[BEACON_HEAD] = 1;
+    value[BEACON_STAIR] = BEACON_STAIR_LIT;
+    value[BEACON_HEAD] = BEACON_HEAD_LIT;
     say(SAY_NAMING, BEACON_LIGHTS, MSG_WORD);
     bitmod(FLAG_SET, BEACON_HEAD, LIT);
     if (all_of({here() == BEACON_HEAD, !bitest(STATUS, LIGHT)})) {
@@ -171,7 +171,7 @@ constexpr DarkNotice DARK_NOTICES[] = {
     }
     if (here() != BEACON_HEAD)
         return 0;
-    value[BEACON] = 1;
+    value[BEACON] = BEACON_SEEN_FROM_HEAD;
     CALL(p487());
     if (!bitest(STATUS, LIGHT)) {
         say(0, BLANK_LINE, 0);
@@ -183,8 +183,8 @@ constexpr DarkNotice DARK_NOTICES[] = {
 // The Hoard Gate's shutter is shut and its light goes out.
 [[nodiscard]] int p146()
 {
-    value[HOARD_GATE] = 2;
-    value[SHUTTER] = 2;
+    value[HOARD_GATE] = HOARD_GATE_DARK;
+    value[SHUTTER] = SHUTTER_LOOSE;
     return say_end(HOARD_GATE_GOES_DARK);
 }
 

@@ -50,7 +50,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
 // Attack on the sloth: asked only while it sleeps.
 [[nodiscard]] int p514()
 {
-    if (value[SLOTH] > 0)
+    if (value[SLOTH] > SLOTH_ASLEEP)
         return say_end(TAKES_NO_NOTICE);
     park_command(Q_ATTACK_21, ASK_ATTACK_SLOTH);
     return say_end_variable(QUESTION_TEXT);
@@ -112,7 +112,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
     const int no = is_no();
     if (yes) {
         restore_command();
-        value[SLOTH] = 1;
+        value[SLOTH] = SLOTH_HALF_AWAKE;
         if (here() == FAR_SLOTH_CAVE) {
             // No travel: the sloth rolls over with the player and all that
             // lay there, so nothing of a move happens.
@@ -126,7 +126,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
         apport(SLOTH, here());
         let(O21_TIMER, 5 + irand(6));
         bitmod(FLAG_CLEAR, SLOTH, TWO_SIDED);
-        value[TELEPORTER] = 2;
+        value[TELEPORTER] = TELEPORTER_AT_REST;
         say(0, SLOTH_WAKES, 0);
         say(0, SLOTH, 0);
         say(0, TELEPORTER, 0);
@@ -228,7 +228,7 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
         for (int o = FIRST_OBJECT; o <= LAST_OBJECT; ++o) {
             if (!carried(o))
                 continue;
-            if (all_of({any_of({o == AMULET, o == WARDING_RING}), value[o] == 2})) {
+            if (all_of({any_of({o == AMULET, o == WARDING_RING}), value[o] == WEARABLE_WORN})) {
                 kept = 1;
                 continue;
             }
@@ -248,8 +248,8 @@ constexpr MazeEntrance MAZE_ENTRANCES[] = {
                 lost = 1;
                 q = 4;
             }
-            if (value[LAMP] == 1)
-                value[GIVE_UP_ALL] = 1;
+            if (value[LAMP] == LAMP_LIT)
+                value[GIVE_UP_ALL] = GIVE_UP_ALL_BUT_LAMP;
         } else {
             let(LOAD, 0);
         }

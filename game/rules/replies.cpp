@@ -322,7 +322,7 @@ namespace {
 // Water named: asks what to do with it, refuses, or says it is not here.
 [[nodiscard]] int p398()
 {
-    if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > 6}),
+    if (any_of({all_of({isnear(CONTAINER136, -1, 0), value[CONTAINER136] > VESSEL_MASH}),
                 isnear(CONTAINER136, 0, 3), isnear(CONTAINER123, 0, 3),
                 isnear(CONTAINER119, 0, 3), bitest(evar(HERE), LIQUID_SOURCE)})) {
         if (value[STATUS] == 1)
@@ -349,7 +349,7 @@ namespace {
     const int all_running = test("doall");
     const int obj = value[ARG2];
     if (is_object(obj)) {
-        if (all_of({bitest(obj, WEARABLE), value[obj] > 1})) {
+        if (all_of({bitest(obj, WEARABLE), value[obj] > WEARABLE_HELD})) {
             if (!all_running)
                 say(SAY_NAMING, TAKE_OFF_FIRST, ARG2);
             return end_turn();
@@ -470,7 +470,7 @@ namespace {
         return 0;
     }
     const int n = value[ARG2] - ONE + 1;
-    if (any_of({value[GOLD_DIAL] == n, all_of({value[GOLD_DIAL] == 0, n == 1})})) {
+    if (any_of({value[GOLD_DIAL] == n, all_of({value[GOLD_DIAL] == GOLD_DIAL_IDLE, n == 1})})) {
         let_ref(ARG2, GOLD_DIAL);
     } else {
         CALL(p39());

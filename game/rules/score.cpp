@@ -84,7 +84,7 @@ constexpr Rank RANKS[] = {
         if (!bitest(o, TREASURE))
             continue;
         if (at_deposit(o)) {
-            const int damaged = all_of({any_of({o == HOMING_STONE, o == JADE_KEY}), value[o] > 1});
+            const int damaged = all_of({any_of({o == HOMING_STONE, o == JADE_KEY}), value[o] >= TREASURE_DAMAGED});
             value[SCORE] += damaged ? DAMAGED_POINTS : DEPOSITED_POINTS;
         } else if (bitest(o, SEEN)) {
             value[SCORE] += SEEN_POINTS;
@@ -128,12 +128,12 @@ constexpr Rank RANKS[] = {
     value[MAX_SCORE] += PHASE_POINTS_MAX;
 
     let(RESULT, value[MAX_SCORE]);
-    if (value[BONUS_STATE] == 3) {
+    if (value[BONUS_STATE] == BONUS_EARNED) {
         value[SCORE] += BONUS_POINTS;
         value[RESULT] += BONUS_POINTS;
     }
     let(NET_SCORE, value[SCORE]);
-    if (value[BONUS_STATE] == 2) {
+    if (value[BONUS_STATE] == BONUS_PENALTIES_WAIVED) {
         let(PENALTY_TOTAL, 0);
     } else {
         let(PENALTY_TOTAL, value[DEATHS] * PENALTY_PER_DEATH + value[PENALTY]);

@@ -12,7 +12,7 @@
     if (near(GULF))
         return say_end(BRIDGE_OVER_THE_GULF);
     if (near(RAFT))
-        return say_end(value[RAFT] == 0 ? RAFT_NO_BRIDGE : RAFT_GLOW_NO_BRIDGE);
+        return say_end(value[RAFT] == RAFT_DARK ? RAFT_NO_BRIDGE : RAFT_GLOW_NO_BRIDGE);
     if (any_of({here() == SALT_CROSSING_FAR, here() == SALT_CROSSING_NEAR}))
         return say_end(BRIDGE_OF_SALT);
     return say_end_naming(NOT_HERE, LIGHT_BRIDGE);
@@ -22,7 +22,7 @@
 // shows its detail text.
 [[nodiscard]] int p698()
 {
-    if (value[VAT_WORM] > 1) {
+    if (count_of(VAT_WORM) > 1) {
         if (anyof(EAT, -1))
             return say_end(WANTS_NOTHING_OF_IT);
         if (anyof(FEED, -1))
@@ -61,7 +61,7 @@
         if (!all_of({carried(o), bitest(o, PROTECTED)}))
             continue;
         if (o == LAMP) {
-            value[LAMP_MAY_PASS] = 1;
+            value[LAMP_MAY_PASS] = LAMP_MAY_PASS_ALONE;
             continue;
         }
         return say_end_variable(QUESTION_TEXT);
@@ -78,7 +78,7 @@
         return 0;
     apport(SILVER_TEETH, HERE);
     bitmod(FLAG_SET, SILVER_TEETH, SEEN);
-    value[CAT] = 2;
+    value[CAT] = CAT_BROUGHT_TEETH;
     value[IT] = SILVER_TEETH;
     return say_end_keep(TEETH_TURN_UP, f.val[0]);
 }
@@ -87,9 +87,9 @@
 [[nodiscard]] int p831(Arg variant)
 {
     Frame<1> f{variant};
-    value[TRAP_ROOM] = 4;
+    value[TRAP_ROOM] = TRAP_ROOM_RING_TAKEN;
     apport(WARDING_RING, OFFSTAGE);
-    value[WARDING_RING] = 1;
+    value[WARDING_RING] = WEARABLE_HELD;
     bitmod(FLAG_SET, BROOCH, SEEN);
     say(SAY_KEEP_QUALIFIER, RING_TAKEN_AWAY, f.val[0]);
     return 0;
@@ -100,7 +100,7 @@
 [[nodiscard]] int p817(Arg text, Arg qualifier)
 {
     Frame<2> f{text, qualifier};
-    if (all_of({carried(POINTER), value[POINTER] >= 6, value[POINTER] <= 8}))
+    if (all_of({carried(POINTER), value[POINTER] >= POINTER_SOUTHWEST, value[POINTER] <= POINTER_NORTHWEST}))
         return say_end_keep(f.val[0], f.val[1]);
     return 0;
 }

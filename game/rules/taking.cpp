@@ -46,7 +46,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return say_end_naming(ALREADY_HAVE, CAGE);
     apport(CAGE, CARRIED);
     say(SAY_NAMING, VERB_DONE, ARG1);
-    if (value[NEWT] == 1) {
+    if (value[NEWT] == NEWT_CAGED) {
         apport(NEWT, CARRIED);
         if (value[PHASE] > PH_CLOSING) {
             bitmod(FLAG_SET, CAGE, PICKED);
@@ -65,7 +65,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return 0;
     if (carried(NEWT))
         return say_end_naming(ALREADY_HAVE, NEWT);
-    if (value[NEWT] == 1)
+    if (value[NEWT] == NEWT_CAGED)
         CALL(p374());
     if (near(CAGE)) {
         if (carried(FORK))
@@ -75,7 +75,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         bitmod(FLAG_CLEAR, NEWT_POOL, HINTABLE);
         if (carried(CAGE))
             apport(NEWT, CARRIED);
-        value[NEWT] = 1;
+        value[NEWT] = NEWT_CAGED;
         return say_end(NEWT_IN_THE_CAGE);
     }
     return say_end(NEWT_TOO_QUICK);
@@ -110,8 +110,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
 {
     if (!all_of({near(GLOW_PEARL), !carried(GLOW_PEARL), room_to_carry()}))
         return 0;
-    if (value[GLOW_PEARL] == 0) {
-        value[GLOW_PEARL] = 1;
+    if (value[GLOW_PEARL] == PEARL_GLOWING) {
+        value[GLOW_PEARL] = PEARL_DULL;
         apport(GLOW_PEARL, CARRIED);
         return say_end(GLOW_PEARL_TAKEN);
     }
@@ -125,7 +125,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return 0;
     if (carried(SALAMANDER))
         return say_end(SALAMANDER_ALREADY_HELD);
-    if (all_of({here() == HOT_CAVE, value[SALAMANDER] < 2}))
+    if (all_of({here() == HOT_CAVE, value[SALAMANDER] < SALAMANDER_GLOWING}))
         return say_end(SALAMANDER_TOO_HOT);
     // So small and light that it fits whatever else is carried.
     apport(SALAMANDER, CARRIED);
@@ -137,8 +137,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
 {
     if (!all_of({near(SWORD), value[SWORD] == 0, room_to_carry()}))
         return 0;
-    if (value[MUSHROOM] == 2) {
-        value[SWORD] = 1;
+    if (value[MUSHROOM] == MUSHROOM_EATEN) {
+        value[SWORD] = SWORD_HANDLED;
         apport(SWORD, CARRIED);
         bitmod(FLAG_CLEAR, RUNE_ROOM, HINTABLE);
         return say_end(SWORD_PULLED_FREE);
@@ -152,11 +152,11 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     if (!all_of({near(JADE_TABLET), value[JADE_TABLET] == 0, room_to_carry()}))
         return 0;
     apport(JADE_TABLET, CARRIED);
-    value[JADE_TABLET] = 1;
+    value[JADE_TABLET] = JADE_TABLET_TAKEN;
     // The door's word is drawn once, at the first take.
     let_ref(MAGIC_WORD, DOOR_WORDS[irand(4)]);
     apport(MINE_CART, LIMBO);
-    if (value[RUNED_DOOR] == 0)
+    if (value[RUNED_DOOR] == RUNED_DOOR_UNSPOKEN)
         return say_end_naming(TABLET_REVEALS, MAGIC_WORD);
     return say_end(TABLET_TAKEN);
 }
@@ -188,8 +188,8 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
     const int o = value[ARG2];
     if (!is_object(o))
         return 0; // a word or a parser verdict: nothing was taken
-    if (all_of({bitest(o, WEARABLE), value[o] > 1})) {
-        value[o] = 1;
+    if (all_of({bitest(o, WEARABLE), value[o] > WEARABLE_HELD})) {
+        value[o] = WEARABLE_HELD;
         if (o != WARDING_RING)
             bitmod(FLAG_CLEAR, o, WEIGHTLESS);
     }
@@ -206,13 +206,13 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
         return 0;
     bitmod(FLAG_CLEAR, o, UNTOUCHED);
     if (o == CONTAINER119) {
-        value[o] = 2;
+        value[o] = VESSEL_EMPTY;
     } else if (o == HOMING_STONE) {
         value[o] += 1;
-        if (value[o] > 2)
+        if (value[o] > TREASURE_DAMAGED)
             return say_end(HOMING_STONE_STIRS);
     } else {
-        value[o] = 1;
+        value[o] = FIRST_TAKEN;
     }
     return 0;
 }
@@ -304,7 +304,7 @@ constexpr int DOOR_WORDS[] = {GORLAMITH, KORRIGAL, FENWAITH, ESKITH};
             return no_room();
         if (!bitest(ROPE, PICKED)) {
             bitmod(FLAG_SET, ROPE, PICKED);
-            value[DONE_TO_OBJECT] = 1;
+            value[DONE_TO_OBJECT] = DONE_TO_OBJECT_FETCHED;
         }
         apport(ROPE, CARRIED);
         let(FETCHED_OBJ, 0);

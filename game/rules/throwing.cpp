@@ -31,21 +31,21 @@ void spill_at_landing()
 // A full container thrown arrives empty.
 void empty_thrown_containers()
 {
-    if (all_of({anyof(CONTAINER119, -1), value[CONTAINER119] > 2})) {
-        value[CONTAINER119] = 2;
+    if (all_of({anyof(CONTAINER119, -1), value[CONTAINER119] > VESSEL_EMPTY})) {
+        value[CONTAINER119] = VESSEL_EMPTY;
         spill_at_landing();
     }
-    if (all_of({anyof(CONTAINER136, -1), value[CONTAINER136] > 2})) {
-        if (value[CONTAINER136] == 6) {
-            value[CONTAINER136] = 1;
+    if (all_of({anyof(CONTAINER136, -1), value[CONTAINER136] > VESSEL_EMPTY})) {
+        if (value[CONTAINER136] == VESSEL_MASH) {
+            value[CONTAINER136] = SKIN_FOULED;
             apport(CONTENT87, THROW_PLACE);
         } else {
-            value[CONTAINER136] = 2;
+            value[CONTAINER136] = VESSEL_EMPTY;
             spill_at_landing();
         }
     }
-    if (all_of({anyof(CONTAINER123, -1), value[CONTAINER123] > 2}))
-        value[CONTAINER123] = 2;
+    if (all_of({anyof(CONTAINER123, -1), value[CONTAINER123] > VESSEL_EMPTY}))
+        value[CONTAINER123] = VESSEL_EMPTY;
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void empty_thrown_containers()
     if (all_of({value[THROW_TEXT] == 0, throw_place() == here()}))
         return 0;
 
-    if (value[LANDING_FORM] == 1) {
+    if (value[LANDING_FORM] == LANDING_AFTER_REPLY) {
         say(SAY_NAMING, THROWN_AWAY, ARG2);
         say_throw_text(SAY_KEEP_QUALIFIER, alt_form_variant());
     } else {
@@ -90,7 +90,7 @@ void empty_thrown_containers()
     apport(value[ARG2], THROW_PLACE);
 
     if (anyof(JADE_KEY, -1))
-        value[JADE_KEY] = 2;
+        value[JADE_KEY] = JADE_KEY_LOST;
     if (anyof(GOBLET, -1)) {
         apport(GOBLET, LIMBO);
         apport(BROKEN_GLASS, THROW_PLACE);
@@ -115,8 +115,8 @@ void empty_thrown_containers()
             }
         }
     } else {
-        if (all_of({anyof(LAMP, -1), value[LAMP] == 1})) {
-            value[LAMP] = 0;
+        if (all_of({anyof(LAMP, -1), value[LAMP] == LAMP_LIT})) {
+            value[LAMP] = LAMP_DARK;
             CALL(p487());
             if (!bitest(STATUS, LIGHT))
                 CALL(p852(num(1)));

@@ -100,12 +100,12 @@ constexpr Ambient AMBIENTS[] = {
 {
     bitmod(FLAG_SET, STATUS, EVENT_DONE);
     // The circlet's spell and the dream hold the clock still.
-    if (any_of({value[CIRCLET] > 1, here() == PROLOGUE_PLACE}))
+    if (any_of({value[CIRCLET] > WEARABLE_HELD, here() == PROLOGUE_PLACE}))
         return 0;
 
     if (value[PHASE] <= PH_PLAY) {
         let(EVENT_TIMER, 30 + irand(10));
-        if (value[GOLD_DIAL] > 0)
+        if (value[GOLD_DIAL] > GOLD_DIAL_IDLE)
             value[GOLD_DIAL] = 1 + irand(19);
         if (value[SWORD] > 0)
             value[SWORD] = 1 + irand(14);
@@ -120,11 +120,11 @@ constexpr Ambient AMBIENTS[] = {
             say(0, WHISPERER_SPEAKS, 0);
             let(EVENT_TIMER, 5);
             creature_event = 0;
-        } else if (value[MUSHROOM] == 2) {
+        } else if (value[MUSHROOM] == MUSHROOM_EATEN) {
             value[BOOST_TIMER] -= value[TIMER_SPAN];
             if (value[BOOST_TIMER] < 0) {
                 // The mushroom's strength wears off.
-                value[MUSHROOM] = 3;
+                value[MUSHROOM] = MUSHROOM_WORN_OFF;
                 let(BOOST_TIMER, 40);
                 say(0, MUSHROOM, 0);
                 value[MUSHROOM] = 0;

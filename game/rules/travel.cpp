@@ -19,7 +19,7 @@ constexpr Span ROPEWALKS_END{668, 670};
 void bring_out(int object, int place)
 {
     apport(object, place);
-    if (all_of({any_of({object == CAGE, object == NEWT}), value[NEWT] == 1})) {
+    if (all_of({any_of({object == CAGE, object == NEWT}), value[NEWT] == NEWT_CAGED})) {
         if (getloc(CAGE) == HOLDING_PLACE)
             apport(CAGE, place);
         else
@@ -192,7 +192,7 @@ void landing_lost()
 // The runes of the rune room are read.
 [[nodiscard]] int p702()
 {
-    value[RUNE_ROOM] = 1;
+    value[RUNE_ROOM] = RUNE_ROOM_READ;
     return say_end(RUNES_READ);
 }
 
@@ -220,7 +220,7 @@ void landing_lost()
         if (any_of({one_word(), !carried(value[ARG2])}))
             return 0;
         if (anyof(HOMING_STONE, -1)) {
-            value[HOMING_STONE] = 2;
+            value[HOMING_STONE] = TREASURE_DAMAGED;
             bitmod(FLAG_SET, HOMING_STONE, UNTOUCHED);
             let_ref(THROW_PLACE, DRIFT_BORDER_2);
         } else {
@@ -259,7 +259,7 @@ void landing_lost()
         say(0, LEAP_INTO_THE_GLARE, 0);
         CALL(moveto(LIMBO, FORCED_MOVE_CONTINUE));
         if (carried(HOMING_STONE)) {
-            value[HOMING_STONE] = 2;
+            value[HOMING_STONE] = TREASURE_DAMAGED;
             apport(HOMING_STONE, DRIFT_BORDER_2);
         }
         CALL(p154());
@@ -278,9 +278,12 @@ void landing_lost()
         return say_end(KEEP_TO_THE_ROPES);
     }
     if (all_of({gate(), anyof(DIR1, DIR2, DIR3, DIR4, DIR5, DIR6, DIR7, DIR8, -1)})) {
-        if (value[ARG1] == GO)
+        // With GO the direction is the second word, and the reply names it
+        // as typed there: ARG1 would still print "go".
+        const int with_go = value[ARG1] == GO;
+        if (with_go)
             let_ref(ARG1, value[ARG2]);
-        return say_end_naming(STEP_INTO_AIR, ARG1);
+        return say_end_naming(STEP_INTO_AIR, with_go ? ARG2 : ARG1);
     }
     CALL(p20(f[0]));
     landing_lost();

@@ -97,7 +97,7 @@ constexpr int WEAPONS[] = {SWORD, DIRK, SPEAR};
     if (target == SHADE)
         return death(SHADE_CHILLS_YOU_DEAD);
     if (target == WARDEN) {
-        if (value[WARDEN] < 2)
+        if (value[WARDEN] < WARDEN_FROZEN)
             return death(WARDEN_STRIKES_YOU_DOWN);
         return say_end(TAKES_NO_NOTICE);
     }
@@ -128,7 +128,7 @@ constexpr int WEAPONS[] = {SWORD, DIRK, SPEAR};
         return say_end(SKYSTONE_DULL_THUD);
     if (any_of({s == 3, s == 1}))
         return say_end(SKYSTONE_HUMS_ALREADY);
-    value[TELEPORTER] = 3;
+    value[TELEPORTER] = TELEPORTER_USED;
     bitmod(FLAG_SET, TELEPORTER, EVENT_MARK);
     if (value[SKYSTONE_WORD_HEARD] > 0) {
         bitmod(FLAG_SET, TELEPORTER, EVENT_MARK2);
@@ -153,8 +153,8 @@ constexpr int WEAPONS[] = {SWORD, DIRK, SPEAR};
             return say_end(GONG_BAT_STIRS);
         // The roost's texts are the shaft's own; their selectors mark the
         // bat as woken.
-        value[BAT_ROOST_NOTE] = 1;
-        value[BAT_ROOST_LOOK] = 1;
+        value[BAT_ROOST_NOTE] = BAT_ROOST_NOTE_BAT_WOKEN;
+        value[BAT_ROOST_LOOK] = BAT_ROOST_LOOK_BAT_WOKEN;
         apport(BAT, here());
         return say_end(GONG_WAKES_BAT);
     }
@@ -208,14 +208,14 @@ constexpr Span SPINNER_DEN[] = {{457, 457}};
         return say_end(s == 0 ? BLADE_ON_PLANT : s == 1 ? BELLWEED_BLADE_BOUNCES : NO_GOOD);
     }
     if (all_of({target == BELLWEED, any_of({here() == BELLWEED_PIT,
-                                            all_of({here_within_any(BELLWEED_BED), value[BELLWEED] > 0})})}))
+                                            all_of({here_within_any(BELLWEED_BED), value[BELLWEED] > BELLWEED_SMALL})})}))
         return say_end(BLADE_ON_PLANT);
     if (all_of({target == COCOON, here_within_any(SPINNER_DEN)})) {
         if (value[COCOON] == 0)
             return say_end(SPINNER_OUT_OF_REACH);
-        if (value[COCOON] == 1) {
+        if (value[COCOON] == COCOON_SLIT_OPEN) {
             apport(SILK_LURE, here());
-            value[COCOON] = 2;
+            value[COCOON] = COCOON_EMPTY;
             return say_end(COCOON_SLIT);
         }
         return say_end(COCOON_ALREADY_SLIT);

@@ -17,7 +17,7 @@ namespace {
         return 0;
     }
     if (anyof(BEACON, -1)) {
-        if (value[BEACON_STAIR] == 1) {
+        if (value[BEACON_STAIR] == BEACON_STAIR_LIT) {
             // The light going out ends the turn only in the dark; here it
             // always does.
             CALL(p147());
@@ -26,15 +26,15 @@ namespace {
         return say_end_naming(ALREADY_SHUT, DOOR);
     }
     if (anyof(SHUTTER, -1)) {
-        if (value[SHUTTER] > 0) {
+        if (value[SHUTTER] > SHUTTER_FAST) {
             CALL(p146());
             return 0;
         }
         return say_end_naming(ALREADY_SHUT, DOOR);
     }
     if (anyof(PORTCULLIS, -1)) {
-        if (value[PORTCULLIS] > 0) {
-            value[PORTCULLIS] = 0;
+        if (value[PORTCULLIS] > PORTCULLIS_DOWN) {
+            value[PORTCULLIS] = PORTCULLIS_DOWN;
             value[LEVER_ROOM] = 0;
             value[STORES] = 0;
             return say_end_keep(PORTCULLIS_MOVES, 0);
@@ -48,7 +48,7 @@ namespace {
     if (anyof(CAGE, -1))
         return say_end_variable(ACK_TEXT);
     if (anyof(CONTAINER123, -1)) {
-        if (value[CONTAINER123] < 2)
+        if (value[CONTAINER123] < VESSEL_EMPTY)
             return say_end_naming(NOT_OPEN, ARG2);
         return say_end(FLASK_STOPPED_AGAIN);
     }
@@ -73,9 +73,9 @@ namespace {
             return 0;
     }
     // The teeth turn up once; after that the lid is simply stuck.
-    if (value[CAT] == 1)
+    if (value[CAT] == CAT_FRIENDLY)
         CALL(p884(num(0)));
-    if (value[CAT] == 2) {
+    if (value[CAT] == CAT_BROUGHT_TEETH) {
         value[CHEST] = 0;
         apport(CAT, LIMBO);
         return say_end(CAT_SHUT_IN);
@@ -89,9 +89,9 @@ namespace {
     if (!anyof(INNER_SHUTTER, -1))
         return 0;
     if (near(INNER_SHUTTER)) {
-        if (value[INNER_SHUTTER] == 0)
+        if (value[INNER_SHUTTER] == INNER_SHUTTER_SHUT)
             return say_end_naming(ALREADY_SHUT, INNER_SHUTTER);
-        value[INNER_SHUTTER] = 0;
+        value[INNER_SHUTTER] = INNER_SHUTTER_SHUT;
         return say_end_keep(INNER_SHUTTER_CLOSED, here() == MURKLING_HALLS_8 ? 0 : 1);
     }
     if (any_of({here() == HOARD, here() == INNER_HOARD}))
@@ -113,10 +113,10 @@ namespace {
             apport(COFFER, here());
         // Shut; a salamander at hand goes back onto the lid it was lured
         // off, as it lay before the coffer was opened.
-        value[COFFER] = 2;
+        value[COFFER] = COFFER_SHUT_AGAIN;
         if (near(SALAMANDER)) {
             apport(SALAMANDER, here());
-            value[SALAMANDER] = 1;
+            value[SALAMANDER] = SALAMANDER_CONTENT;
             return say_end(SALAMANDER_BACK_ON_COFFER);
         }
         return say_end(COFFER_CLOSED);
@@ -125,7 +125,7 @@ namespace {
         value[GREAT_GATE] = GREAT_GATE_SHUT;
         return say_end_keep(GATE_SWINGS, 0);
     }
-    value[RUNED_DOOR] = 0;
+    value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
     return say_end(RUNED_DOOR_CLOSED);
 }
 

@@ -63,8 +63,8 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
 // The shutter of the Hoard Gate is raised again.
 [[nodiscard]] int shutter_raised()
 {
-    value[SHUTTER] = 1;
-    value[HOARD_GATE] = 1;
+    value[SHUTTER] = SHUTTER_OPEN;
+    value[HOARD_GATE] = HOARD_GATE_PASSED;
     return say_end(SHUTTER_RAISED);
 }
 
@@ -103,7 +103,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
     if (all_of({anyof(SWORD, -1), value[SWORD] == 0}))
         CALL(p381());
     if (anyof(INNER_SHUTTER, -1)) {
-        if (value[INNER_SHUTTER] != 0)
+        if (value[INNER_SHUTTER] != INNER_SHUTTER_SHUT)
             return say_end_naming(PUSHED_IN_VAIN, INNER_SHUTTER);
         if (here() == DOME)
             return open_it();
@@ -124,8 +124,8 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
             return 0;
         }
         if (state == 2) {
-            value[SHUTTER] = 1;
-            value[HOARD_GATE] = 1;
+            value[SHUTTER] = SHUTTER_OPEN;
+            value[HOARD_GATE] = HOARD_GATE_PASSED;
         }
         return say_end_naming(ALREADY_OPEN, DOOR);
     }
@@ -144,7 +144,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
         if (here() == MURKLING_HALLS_8)
             return open_it();
         if (here() == DOME) {
-            if (value[INNER_SHUTTER] == 1)
+            if (value[INNER_SHUTTER] == INNER_SHUTTER_OPEN)
                 return say_end_naming(PULLED_IN_VAIN, INNER_SHUTTER);
             return say_end_naming(WONT_MOVE_THAT_WAY, INNER_SHUTTER);
         }
@@ -193,8 +193,8 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
 [[nodiscard]] int p689()
 {
     if (all_of({near(BEACON), value[BEACON_STAIR] == 0})) {
-        value[BEACON_STAIR] = 1;
-        value[BEACON_CROSSING] = 1;
+        value[BEACON_STAIR] = BEACON_STAIR_LIT;
+        value[BEACON_CROSSING] = BEACON_CROSSING_LIT;
         say(SAY_KEEP_QUALIFIER, PITCH_CATCHES, KINDLE);
         return say_end_keep(BEACON_LIGHTS, KINDLE);
     }
@@ -211,9 +211,9 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
     if (!any_of({one_word(), anyof(DOOR, BEACON, SHUTTER, PORTCULLIS, -1)}))
         return 0;
     if (any_of({isnear(DOOR, 0, 0), isnear(BEACON, 0, 0), isnear(SHUTTER, 0, 0), isnear(PORTCULLIS, 0, 0)})) {
-        if (all_of({here() == HOARD_GATE, value[PENDULUM] <= 1, value[FORCING_WARNING] == 2})) {
+        if (all_of({here() == HOARD_GATE, value[PENDULUM] <= PENDULUM_HANGING, value[FORCING_WARNING] == FORCING_WARNED_TWICE})) {
             say(0, FORCING_LAST_WARNING, 0);
-            if (value[FORCING_LAST_WARNING] == 1)
+            if (value[FORCING_LAST_WARNING] == FORCING_LAST_HEAVE)
                 return end_turn();
             value[FORCING_WARNING] = 0;
             say(0, FORCED_TO_DEATH, 0);
@@ -231,7 +231,7 @@ void openable_here() { default_to(DEFAULT_OBJECT, value[HERE], OPENABLE); }
 // SMOTHER: the beacon's light, from the stair or its head.
 [[nodiscard]] int p60()
 {
-    if (all_of({any_of({here() == BEACON_STAIR, here() == BEACON_HEAD}), value[BEACON_STAIR] == 1})) {
+    if (all_of({any_of({here() == BEACON_STAIR, here() == BEACON_HEAD}), value[BEACON_STAIR] == BEACON_STAIR_LIT})) {
         CALL(p147());
         return end_turn();
     }

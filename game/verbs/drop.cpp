@@ -36,7 +36,7 @@ constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
 
 [[nodiscard]] int drop_mead()
 {
-    if (!all_of({carried(CONTAINER136), value[CONTAINER136] == 5}))
+    if (!all_of({carried(CONTAINER136), value[CONTAINER136] == VESSEL_MEAD}))
         return 0;
     let_ref(CONTAINER, CONTAINER136);
     CALL(p268());
@@ -45,7 +45,7 @@ constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
 
 [[nodiscard]] int drop_mash()
 {
-    if (!all_of({carried(CONTAINER136), value[CONTAINER136] == 6}))
+    if (!all_of({carried(CONTAINER136), value[CONTAINER136] == VESSEL_MASH}))
         return 0;
     if (any_of({value[HERE] == BELLWEED_SHAFT, value[HERE] == BELLWEED_PIT}))
         CALL(p304());
@@ -78,8 +78,8 @@ constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
         return say_end(SALAMANDER_WONT_SHIFT);
     if (all_of({near(SALAMANDER), state == 1})) {
         if (carried(KEYS)) {
-            value[COFFER] = 1;
-            value[SALAMANDER] = 2;
+            value[COFFER] = COFFER_OPEN;
+            value[SALAMANDER] = SALAMANDER_GLOWING;
             return say_end(SALAMANDER_OFF_COFFER);
         }
         CALL(p625(ref(KEYS)));
@@ -101,7 +101,7 @@ constexpr int BELL_LOWER[] = {DROWNING_POOL, HOLDING_ROOM, INNER_HOLDING_ROOM};
 
 [[nodiscard]] int drop_honeycomb()
 {
-    if (all_of({lies_here(NEWT), value[NEWT] == 0})) {
+    if (all_of({lies_here(NEWT), value[NEWT] == NEWT_FREE})) {
         CALL(p305());
         return 0;
     }
@@ -173,7 +173,7 @@ constexpr DropRow DROP_ROWS[] = {
     }
     CALL(p127());
     if (anyof(OPEN_PACKET, -1))
-        value[OPEN_PACKET] = 1;
+        value[OPEN_PACKET] = OPEN_PACKET_DROPPED;
     if (all_of({value[HERE] == TROUGH_ROOM, any_of({bitest(object, PROTECTED), object == LAMP})}))
         let_ref(DROP_PLACE, value[HERE]);
     apport(object, value[DROP_PLACE]);
@@ -182,13 +182,13 @@ constexpr DropRow DROP_ROWS[] = {
             apport(DRIED_MEAT, OFFSTAGE);
             if (near(VAT_WORM)) {
                 say(0, WORM_TAKES_MEAT, 0);
-                if (value[VAT_WORM] > 1)
+                if (count_of(VAT_WORM) > 1)
                     say(0, WORM_SINKS_BACK, 0);
                 value[VAT_WORM] = 0;
                 return end_turn();
             }
         } else if (anyof(HAND_BELL, -1)) {
-            value[HAND_BELL] = 3;
+            value[HAND_BELL] = HAND_BELL_WASHED_AWAY;
             if (one_of(here(), BELL_LOWER))
                 value[HAND_BELL] += 1;
         } else {
@@ -199,7 +199,7 @@ constexpr DropRow DROP_ROWS[] = {
     }
     if (value[DROP_PLACE] == value[HERE]) {
         if (anyof(NET, -1)) {
-            value[NET] = 1;
+            value[NET] = NET_SPREAD;
             return say_end(NET_SPREAD_OUT);
         }
         say(SAY_NAMING, VERB_DONE, ARG1);
@@ -215,7 +215,7 @@ constexpr DropRow DROP_ROWS[] = {
         say(SAY_NAMING, THROWN_AWAY, ARG2);
         say(SAY_VARIABLE | SAY_KEEP_QUALIFIER, DROP_TEXT, bitest(object, ALT_FORM));
         if (anyof(JADE_KEY, -1))
-            value[JADE_KEY] = 2;
+            value[JADE_KEY] = JADE_KEY_LOST;
     }
     return end_turn();
 }

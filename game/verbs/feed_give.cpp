@@ -30,9 +30,9 @@ namespace {
     case SALAMANDER:
         if (!near(DRIED_MEAT))
             return say_end_naming(NOTHING_IT_WILL_EAT, SALAMANDER);
-        value[SALAMANDER] = 1;
+        value[SALAMANDER] = SALAMANDER_CONTENT;
         apport(DRIED_MEAT, OFFSTAGE);
-        if (value[SPEAR] == 1)
+        if (value[SPEAR] == SPEAR_AT_SALAMANDER)
             value[SPEAR] = 0;
         return say_end(SALAMANDER_WAKES_FOR_MEAT);
     case HAG:
@@ -51,11 +51,11 @@ namespace {
         CALL(p305());
         return 0;
     case SLOTH:
-        if (value[SLOTH] == 0)
+        if (value[SLOTH] == SLOTH_ASLEEP)
             return say_end_naming(NOTHING_IT_WILL_EAT, SLOTH);
         return say_end(TAKES_NO_NOTICE);
     case WARDEN:
-        if (value[WARDEN] < 2)
+        if (value[WARDEN] < WARDEN_FROZEN)
             return say_end(WARDEN_WONT_EAT);
         return say_end(TAKES_NO_NOTICE);
     case SHADE:
@@ -90,7 +90,7 @@ namespace {
 [[nodiscard]] int p301() { return run_clauses({p302, p303}); }
 
 // Both ways of eating are refused while the silver teeth are in.
-[[nodiscard]] int teeth_in() { return all_of({carried(SILVER_TEETH), value[SILVER_TEETH] == 2}); }
+[[nodiscard]] int teeth_in() { return all_of({carried(SILVER_TEETH), value[SILVER_TEETH] == WEARABLE_WORN}); }
 
 // Eating, clause 1: what can be eaten, and what cannot.
 [[nodiscard]] int p259()
@@ -112,7 +112,7 @@ namespace {
         value[BOOST_TIMER] = 28 + irand(6) + value[TIMER_SPAN];
         value[CAPACITY] += 6;
         bitmod(FLAG_CLEAR, RUNE_ROOM, HINTABLE);
-        value[MUSHROOM] = 2;
+        value[MUSHROOM] = MUSHROOM_EATEN;
         apport(MUSHROOM, LIMBO);
         return say_end(MUSHROOM);
     }
@@ -165,16 +165,16 @@ constexpr int DRAWBRIDGE_FAR_END[] = {559};
         if (any_of({near(BELLWEED_CAP), near(ROOT_HOLE)}))
             return say_end_keep(BELLWEED_OUT_OF_REACH, 0);
     }
-    if (all_of({carried(SILVER_TEETH), value[SILVER_TEETH] > 1})) {
+    if (all_of({carried(SILVER_TEETH), value[SILVER_TEETH] > WEARABLE_HELD})) {
         if (any_of({all_of({named(MIST), here_within_any(MIST_HILLS)}), all_of({named(CLOUD), here_within_any(CLOUD_RING)})}))
             return say_end(TEETH_BITE_AIR);
         if (all_of({named(DRAWBRIDGE), near(DRAWBRIDGE), value[DRAWBRIDGE] == 0})) {
-            value[DRAWBRIDGE] = 1;
-            value[DRAWBRIDGE_FAR_END[0]] = 1;
+            value[DRAWBRIDGE] = DRAWBRIDGE_LOWERED;
+            value[DRAWBRIDGE_FAR_END[0]] = DRAWBRIDGE_LOWERED;
             bitmod(FLAG_SET, DRAWBRIDGE, TWO_SIDED);
             bitmod(FLAG_CLEAR, SILVER_TEETH, WEIGHTLESS);
             bitmod(FLAG_CLEAR, evar(HERE), HINTABLE);
-            value[SILVER_TEETH] = 1;
+            value[SILVER_TEETH] = WEARABLE_HELD;
             return say_end(TEETH_BRING_DOWN_BRIDGE);
         }
         const int target = value[ARG2];

@@ -177,7 +177,7 @@ namespace {
         if (carried(DRINKING_HORN)) {
             if (here() == DEEP_JUNCTION)
                 return say_end_naming(HORN_WONT_REACH, DRINKING_HORN);
-            value[DRINKING_HORN] = 2;
+            value[DRINKING_HORN] = DRINKING_HORN_FULL;
             return say_end_keep(HORN_FILLED, 0);
         }
         CALL(p321(num(0)));
@@ -191,7 +191,7 @@ namespace {
         // The skin gives the horn a share of its water at a time.
         const int s = value[CONTAINER136];
         value[CONTAINER136] = s == VESSEL_WATER ? 7 : s == 9 ? VESSEL_EMPTY : s + 1;
-        value[DRINKING_HORN] = 2;
+        value[DRINKING_HORN] = DRINKING_HORN_FULL;
         return say_end_keep(HORN_FILLED, 1);
     }
     if (c != 0) {

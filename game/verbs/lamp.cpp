@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr int LAMP_IS_OFF = 0;
-constexpr int LAMP_IS_ON = 1;
-constexpr int REFILL_FRESH = 1;
-constexpr int REFILL_USED = 3;
-
-
 // The switch word: the refill, or the lamp turned the other way.
 [[nodiscard]] int p825()
 {
@@ -26,7 +20,7 @@ constexpr int REFILL_USED = 3;
         return say_end(SWITCH_LOOKED_AT);
     if (all_of({two_words(), !anyof(PULL, SLEEP, WARRENS, LAMP, ON, OFF, -1)}))
         return say_end(CANT_DO_THAT);
-    if (value[LAMP] == LAMP_IS_OFF) {
+    if (value[LAMP] == LAMP_DARK) {
         rewrite_word(SWITCH, ON);
         CALL(call_handler(ON));
     } else {
@@ -74,17 +68,17 @@ constexpr int REFILL_USED = 3;
         }
         return say_end(TOO_DARK_TO_SEE);
     }
-    if (value[LAMP] == LAMP_IS_ON)
-        return say_end_keep(LAMP_ALREADY, LAMP_IS_ON);
+    if (value[LAMP] == LAMP_LIT)
+        return say_end_keep(LAMP_ALREADY, LAMP_LIT);
     // The spare power goes in before the lamp runs low.
-    if (all_of({value[LAMP_POWER] < 40, isnear(LAMP_REFILL, 0, REFILL_FRESH)})) {
+    if (all_of({value[LAMP_POWER] < 40, isnear(LAMP_REFILL, 0, LAMP_REFILL_FRESH)})) {
         say(0, LAMP_FED_TALLOW, 0);
-        value[LAMP_REFILL] = REFILL_USED;
+        value[LAMP_REFILL] = LAMP_REFILL_USED;
         value[LAMP_POWER] += 400;
     }
     if (value[LAMP_POWER] > 0) {
-        say(SAY_KEEP_QUALIFIER, LAMP_SWITCHED, LAMP_IS_ON);
-        value[LAMP] = LAMP_IS_ON;
+        say(SAY_KEEP_QUALIFIER, LAMP_SWITCHED, LAMP_LIT);
+        value[LAMP] = LAMP_LIT;
         if (!bitest(STATUS, LIGHT))
             CALL(lamp_lights_up());
     } else {
@@ -107,10 +101,10 @@ constexpr int REFILL_USED = 3;
         }
         return say_end(NO_LIGHT_TO_PUT_OUT);
     }
-    if (value[LAMP] == LAMP_IS_OFF)
-        return say_end_keep(LAMP_ALREADY, LAMP_IS_OFF);
-    value[LAMP] = LAMP_IS_OFF;
-    say(SAY_KEEP_QUALIFIER, LAMP_SWITCHED, LAMP_IS_OFF);
+    if (value[LAMP] == LAMP_DARK)
+        return say_end_keep(LAMP_ALREADY, LAMP_DARK);
+    value[LAMP] = LAMP_DARK;
+    say(SAY_KEEP_QUALIFIER, LAMP_SWITCHED, LAMP_DARK);
     CALL(p487());
     if (bitest(STATUS, LIGHT)) {
         if (here() == WISP_CAVE) {
@@ -129,9 +123,9 @@ constexpr int REFILL_USED = 3;
 {
     if (!named(LAMP_REFILL))
         return 0;
-    if (all_of({near(LAMP_REFILL), value[LAMP_REFILL] < REFILL_USED})) {
+    if (all_of({near(LAMP_REFILL), value[LAMP_REFILL] < LAMP_REFILL_USED})) {
         value[LAMP_POWER] = 400;
-        value[LAMP_REFILL] = REFILL_USED;
+        value[LAMP_REFILL] = LAMP_REFILL_USED;
         return say_end(LAMP_POWER_RENEWED);
     }
     return say_end(NO_FRESH_REFILL);

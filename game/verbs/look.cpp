@@ -10,7 +10,7 @@
 {
     if (!near(TELEPORTER))
         return 0;
-    if (any_of({value[TELEPORTER] == 0, value[TELEPORTER] == 2})) {
+    if (any_of({value[TELEPORTER] == TELEPORTER_IDLE, value[TELEPORTER] == TELEPORTER_AT_REST})) {
         // A stone at rest: the later clauses describe it.
         if (anyof(LOOK, -1))
             return 0;
@@ -177,7 +177,7 @@ constexpr Span TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOOR, GRE
     }
     if (all_of({anyof(GLITTER, -1), here_within_any(HOARD_HALLS)}))
         return say_end(HOARD_GLITTERS);
-    if (all_of({anyof(CONTENT87, -1), near(CONTAINER136), value[CONTAINER136] == 6})) {
+    if (all_of({anyof(CONTENT87, -1), near(CONTAINER136), value[CONTAINER136] == VESSEL_MASH})) {
         say(SAY_DETAIL, CONTENT87, 0);
         return end_turn();
     }
@@ -219,7 +219,7 @@ namespace {
     }
     say(SAY_DETAIL, GILDED_BOOK, 0);
     if (value[GILDED_BOOK] == 0)
-        value[GILDED_BOOK] = 1;
+        value[GILDED_BOOK] = GILDED_BOOK_READ;
     return end_turn();
 }
 
@@ -253,7 +253,7 @@ constexpr Span GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_1
 {
     if (!anyof(GREAT_BELLWEED, -1))
         return 0;
-    if (any_of({all_of({near(ROOT_HOLE), value[GREAT_BELLWEED] == 2}), near(GREAT_BELLWEED),
+    if (any_of({all_of({near(ROOT_HOLE), value[GREAT_BELLWEED] == GREAT_BELLWEED_FLOOR_BROKEN}), near(GREAT_BELLWEED),
                 here_within_any(GREAT_BELLWEED_SEEN)}))
         return say_end_naming(GREAT_BELLWEED_LOOKS, GREAT_BELLWEED);
     return 0;
@@ -264,7 +264,7 @@ constexpr Span GREAT_BELLWEED_SEEN[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_1
 {
     if (!anyof(LIQUID120, -1))
         return 0;
-    if (any_of({all_of({near(CONTAINER119), value[CONTAINER119] == 3}), bitest(evar(HERE), LIQUID_SOURCE)}))
+    if (any_of({all_of({near(CONTAINER119), value[CONTAINER119] == VESSEL_WATER}), bitest(evar(HERE), LIQUID_SOURCE)}))
         return say_end(WATER_LOOKS);
     return 0;
 }
@@ -296,7 +296,7 @@ constexpr Span NEEDLE_HIDDEN[] = {{587, 593}};
 {
     if (!anyof(LIQUID122, -1))
         return 0;
-    if (all_of({near(CONTAINER136), value[CONTAINER136] == 5}))
+    if (all_of({near(CONTAINER136), value[CONTAINER136] == VESSEL_MEAD}))
         return say_end(MEAD_LOOKS);
     return 0;
 }
@@ -363,7 +363,7 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
 {
     if (!anyof(CONTAINER123, -1))
         return 0;
-    if (value[CONTAINER123] <= 1)
+    if (value[CONTAINER123] <= VESSEL_SHUT)
         return say_end(FLASK_STOPPERED);
     return 0;
 }
@@ -374,7 +374,7 @@ constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING
     if (!anyof(GAPING_MUSSEL, -1))
         return 0;
     if (all_of({value[PHASE] == PH_FINAL, value[GAPING_MUSSEL] == 0, carried(GAPING_MUSSEL)})) {
-        value[GAPING_MUSSEL] = 1;
+        value[GAPING_MUSSEL] = GAPING_MUSSEL_SEARCHED;
         return say_end(MUSSEL_FETCHED);
     }
     return 0;
@@ -468,9 +468,9 @@ constexpr Span NO_WALLS[] = {{START_PLACE, START_PLACE}, {MOORS_EDGE_7, MOORS_ED
             value[CHEST] += 1;
             return end_turn();
         }
-        if (all_of({anyof(SPORE_PACKET, -1), value[SPORE_PACKET] != 0, value[SPORE_PACKET] != 2})) {
+        if (all_of({anyof(SPORE_PACKET, -1), value[SPORE_PACKET] != 0, value[SPORE_PACKET] != SPORE_PACKET_OPENED})) {
             say(0, PACKET_SETTLES, 0);
-            value[SPORE_PACKET] = 2;
+            value[SPORE_PACKET] = SPORE_PACKET_OPENED;
         }
         if (anyof(AMBER_BEAD, -1)) {
             // Looked at closely, the bead cracks.

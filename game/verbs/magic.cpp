@@ -29,15 +29,15 @@ constexpr int SLUICE_WORD_SHOWN = 9;
     if (near(RUNED_DOOR)) {
         bitmod(FLAG_CLEAR, VAULT, HINTABLE);
         bitmod(FLAG_CLEAR, UNDER_VAULT, HINTABLE);
-        if (value[RUNED_DOOR] == 0) {
+        if (value[RUNED_DOOR] == RUNED_DOOR_UNSPOKEN) {
             if (spoken == value[MAGIC_WORD]) {
-                value[RUNED_DOOR] = 1;
+                value[RUNED_DOOR] = RUNED_DOOR_OPEN;
                 bitmod(FLAG_SET, RUNED_DOOR, EVENT_MARK);
                 return say_end(RUNED_DOOR_OPENS);
             }
             if (!bitest(RUNED_DOOR, EVENT_MARK)) {
-                value[RUNED_DOOR] = 2;
-                value[STALKER] = 1;
+                value[RUNED_DOOR] = RUNED_DOOR_OFFENDED;
+                value[STALKER] = STALKER_FOLLOWING;
                 bitmod(FLAG_SET, EVENT_FLAGS, STALKER_ROUSED);
                 bitmod(FLAG_SET, EVENT_FLAGS, DOOR_MISSPOKEN);
                 value[GREAT_GATE] = GREAT_GATE_SHUT;
@@ -100,8 +100,8 @@ constexpr int SLUICE_WORD_SHOWN = 9;
         return death(LAMP_FLARES_IN_HAND);
     if (value[LAMP_POWER] > 40) {
         apport(LAMP, LIMBO);
-        value[LAMP_REFILL] = 3;
-        value[LAMP] = 0;
+        value[LAMP_REFILL] = LAMP_REFILL_USED;
+        value[LAMP] = LAMP_DARK;
         value[LAMP_POWER] = 0;
         if (irand(100) >= 50)
             return death(LAMP_BURSTS_FATALLY);
@@ -114,7 +114,7 @@ constexpr int SLUICE_WORD_SHOWN = 9;
     bitmod(FLAG_SET, AMBIENT, 8);
     say(0, LAMP_FILLS_WITH_FIRE, 0);
     value[LAMP_POWER] += 300;
-    value[LAMP] = 1;
+    value[LAMP] = LAMP_LIT;
     CALL(lamp_lights_up());
     return end_turn();
 }
@@ -159,7 +159,7 @@ constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, M
         return end_turn();
     }
     if (near(BAND)) {
-        const int one = value[BAND] == 1;
+        const int one = count_of(BAND) == 1;
         if (irand(100) < 70) {
             say(0, one ? MURKLING_FLEES_SPEECH : MURKLINGS_SCATTER_AT_SPEECH, 0);
             CALL(p517(num(1)));
@@ -174,8 +174,8 @@ constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, M
 [[nodiscard]] int p591()
 {
     if (all_of({near(RUNE_ARCH), value[RUNE_ARCH] == 0})) {
-        value[RUNE_ARCH] = 1;
-        value[JUNCTION_OF_WAYS] = 1;
+        value[RUNE_ARCH] = RUNE_ARCH_OPEN;
+        value[JUNCTION_OF_WAYS] = JUNCTION_OF_WAYS_ARCH_OPEN;
         bitmod(FLAG_CLEAR, JUNCTION_OF_WAYS, HINTABLE);
         return say_end(ARCH_OPENS);
     }
@@ -248,18 +248,18 @@ constexpr int MOONSTONE_HOME[] = {MOON_CAVE};
         if (bitest(MOONSTONE, EVENT_MARK)) {
             bitmod(FLAG_CLEAR, MOONSTONE, EVENT_MARK);
             bitmod(FLAG_SET, HAG, EVENT_MARK);
-            if (any_of({value[HAG] == 1, value[HAG] == 2})) {
+            if (any_of({value[HAG] == HAG_COUNTING, value[HAG] == HAG_SCOWLING})) {
                 if (near(TOLL_POST))
                     say(0, HAG_RELEASED, 0);
-                value[HAG] = 0;
+                value[HAG] = HAG_BARS;
                 apport(HAG, HAGS_LANDING);
                 bitmod(FLAG_SET, HAG, TWO_SIDED);
                 apport(TOLL_POST, OFFSTAGE);
             }
         }
         apport(MOONSTONE, home);
-        if (value[CAPTOR] == 2) {
-            value[CAPTOR] = 3;
+        if (value[CAPTOR] == CAPTOR_HOLDS_MOONSTONE) {
+            value[CAPTOR] = CAPTOR_ROBBED;
             value[CAPTOR_TIMER] = 3 + irand(3);
         }
     }

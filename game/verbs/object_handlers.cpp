@@ -47,7 +47,7 @@ namespace {
     if (anyof(TROUGH, -1)) {
         let(QUIET_POUR, 1);
         CALL(p218());
-        value[TROUGH] = 1;
+        value[TROUGH] = TROUGH_ALIGHT;
         return say_end(OIL_IN_TROUGH);
     }
     int variant = 0;

@@ -100,9 +100,9 @@ namespace {
         return 0;
     }
     if (anyof(CHEST, BOX, -1)) {
-        if (value[CAT] == 2)
+        if (value[CAT] == CAT_BROUGHT_TEETH)
             return say_end(CHEST_LID_HELD);
-        value[CHEST] = 1;
+        value[CHEST] = CHEST_AJAR;
         return say_end(CHEST_OPENED);
     }
     if (any_of({anyof(RUNED_DOOR, -1), carried(KEYS)}))
@@ -142,8 +142,8 @@ namespace {
         return 0;
     if (value[SALAMANDER] == 0)
         return say_end(SALAMANDER_WONT_SHIFT);
-    value[COFFER] = 1;
-    value[SALAMANDER] = 2;
+    value[COFFER] = COFFER_OPEN;
+    value[SALAMANDER] = SALAMANDER_GLOWING;
     return say_end(SALAMANDER_OFF_COFFER);
 }
 
@@ -152,7 +152,7 @@ namespace {
 {
     if (!named_near(DOOR))
         return 0;
-    if (value[DOOR] == 0)
+    if (value[DOOR] == DOOR_SEIZED)
         return say_end(DOOR_SHUT_FAST);
     return say_end(OK_REPLY);
 }
@@ -163,13 +163,13 @@ namespace {
     if (!named_near(BEACON))
         return 0;
     if (value[DWARVISH] == 1) {
-        if (value[BEACON_STAIR] == 1)
+        if (value[BEACON_STAIR] == BEACON_STAIR_LIT)
             return say_end_naming(ALREADY_OPEN, DOOR);
         let_ref(MSG_WORD, here() == BEACON_STAIR ? PULL : PUSH);
         CALL(p652());
         return 0;
     }
-    if (value[BEACON_STAIR] == 1)
+    if (value[BEACON_STAIR] == BEACON_STAIR_LIT)
         say(SAY_NAMING, ALREADY_OPEN, DOOR);
     return say_end_naming(WONT_OPEN, DOOR);
 }
@@ -190,8 +190,8 @@ namespace {
         return say_end(h == HOARD_GATE ? SHUTTER_WONT_MOVE : WONT_OPEN);
     if (state != 2)
         return 0;
-    value[SHUTTER] = 1;
-    value[HOARD_GATE] = 1;
+    value[SHUTTER] = SHUTTER_OPEN;
+    value[HOARD_GATE] = HOARD_GATE_PASSED;
     if (h == HOARD)
         return say_end(OK_REPLY);
     value[PENDULUM] += 1;
@@ -205,11 +205,11 @@ namespace {
         return 0;
     if (value[PHASE] == PH_CLOSING)
         return say_end(WONT_OPEN);
-    if (value[PORTCULLIS] == 1)
+    if (value[PORTCULLIS] == PORTCULLIS_UP)
         return say_end_naming(ALREADY_OPEN, DOOR);
-    value[PORTCULLIS] = 1;
-    value[LEVER_ROOM] = 1;
-    value[STORES] = 1;
+    value[PORTCULLIS] = PORTCULLIS_UP;
+    value[LEVER_ROOM] = LEVER_ROOM_GATE_UP;
+    value[STORES] = STORES_GATE_UP;
     return say_end_keep(PORTCULLIS_MOVES, 1);
 }
 
@@ -232,9 +232,9 @@ namespace {
 {
     if (!named_near(CONTAINER123))
         return 0;
-    if (value[CONTAINER123] >= 2)
+    if (value[CONTAINER123] >= VESSEL_EMPTY)
         return say_end_naming(ALREADY_OPEN, ARG2);
-    value[CONTAINER123] = 2;
+    value[CONTAINER123] = VESSEL_EMPTY;
     if (location[CONTAINER123] == DRY_RUN) {
         apport(WHISPERER, DRY_RUN);
         return say_end(FLASK_UNSTOPPED_WHISPER);
@@ -248,9 +248,9 @@ namespace {
     if (!anyof(INNER_SHUTTER, -1))
         return 0;
     if (near(INNER_SHUTTER)) {
-        if (value[INNER_SHUTTER] != 0)
+        if (value[INNER_SHUTTER] != INNER_SHUTTER_SHUT)
             return say_end_naming(ALREADY_OPEN, INNER_SHUTTER);
-        value[INNER_SHUTTER] = 1;
+        value[INNER_SHUTTER] = INNER_SHUTTER_OPEN;
         return say_end_keep(INNER_SHUTTER_OPENED, here() == MURKLING_HALLS_8 ? 0 : 1);
     }
     if (any_of({here() == HOARD, here() == INNER_HOARD}))

@@ -254,7 +254,7 @@ constexpr Span HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {499, 499}}; // the
     if (object == MUSHROOM)
         return say_end(MUSHROOM_NIBBLED);
     if (object == DRIED_MEAT) {
-        value[DRIED_MEAT] = 1;
+        value[DRIED_MEAT] = DRIED_MEAT_NIBBLED;
         return say_end(MEAT_NIBBLED);
     }
     if (is_vessel(object))
@@ -274,7 +274,7 @@ constexpr Span HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {499, 499}}; // the
     if (named(LIQUID122)) {
         if (isnear(CONTAINER136, 0, VESSEL_MEAD))
             return say_end(NO_GOOD);
-        if (all_of({near(CAPTOR), value[CAPTOR] > 4}))
+        if (all_of({near(CAPTOR), value[CAPTOR] > CAPTOR_RESTLESS}))
             return say_end(WYVERN_WATCHING);
     }
     return 0;

@@ -26,7 +26,7 @@ namespace {
         return say_end(DARKLING_NOT_HERE);
     if (near(DARKLING))
         return say_end(DARKLING_WAITS_TOO);
-    if (any_of({all_of({near(RAFT), value[RAFT] > 0}), near(SPINNER), near(SLOTH), here() == LOWER_CHAIN_HOLE}))
+    if (any_of({all_of({near(RAFT), value[RAFT] > RAFT_DARK}), near(SPINNER), near(SLOTH), here() == LOWER_CHAIN_HOLE}))
         CALL(p658(num(0), num(30)));
     if (far_from_everything())
         return say_end(DARKLING_NOT_HERE);
@@ -41,7 +41,7 @@ namespace {
 [[nodiscard]] int p271()
 {
     if (near(LETTER)) {
-        value[LETTER] = 1;
+        value[LETTER] = LETTER_READ;
         return say_end(LETTER_UNFOLDED);
     }
     return say_end(NOTHING_TO_UNFOLD);
@@ -150,7 +150,7 @@ constexpr Daubed DAUBED[] = {
     const int was = value[TELEPORTER];
     if (was == 0)
         return say_end_keep(SKYSTONE_STAYS, 0);
-    value[TELEPORTER] = 0;
+    value[TELEPORTER] = TELEPORTER_IDLE;
     if (was == 1)
         return say_end(SKYSTONE_SINKS);
     return say_end_keep(SKYSTONE_HUM_CHANGES, 0);
@@ -162,7 +162,7 @@ constexpr Daubed DAUBED[] = {
     if (!skystone_meant())
         return 0;
     const int h = here();
-    if (value[TELEPORTER] > 0)
+    if (value[TELEPORTER] > TELEPORTER_IDLE)
         return say_end_keep(SKYSTONE_STAYS, 2);
     if (carried(TELEPORTER))
         return say_end(SKYSTONE_PUT_DOWN_FIRST);

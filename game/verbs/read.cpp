@@ -24,7 +24,7 @@ namespace {
     if (all_of({here() == OLD_WALL, anyof(NOTICE_BOARD, CHALKED_MESSAGE, ROOK_NOTE, RUNESTONE, SCRIPT, -1)})) {
         say(SAY_DETAIL, NOTICE_BOARD, 0);
         if (value[NOTICE_BOARD] == 0)
-            value[NOTICE_BOARD] = 1;
+            value[NOTICE_BOARD] = NOTICE_BOARD_READ;
         return end_turn();
     }
     if (one_word()) {
@@ -34,7 +34,7 @@ namespace {
     if (anyof(SILK_LURE, -1)) {
         if (all_of({near(COCOON), value[COCOON] == 0}))
             return say_end_naming(COCOON_UNREAD, ARG2);
-        if (all_of({near(COCOON), value[COCOON] == 1}))
+        if (all_of({near(COCOON), value[COCOON] == COCOON_SLIT_OPEN}))
             return say_end(SILK_NO_WRITING);
         if (near(SILK_LURE))
             return say_end(LURE_NO_WRITING);
@@ -43,7 +43,7 @@ namespace {
         if (all_of({near(LETTER), bitest(LETTER, EVENT_MARK)}))
             return say_end(LETTER_TEXT);
         // The skystone's runes, once lit, are read as the runestone's.
-        if (all_of({near(TELEPORTER), value[TELEPORTER] == 3})) {
+        if (all_of({near(TELEPORTER), value[TELEPORTER] == TELEPORTER_USED})) {
             rewrite_value(RUNESTONE, TELEPORTER);
             CALL(call_handler(LOOK));
         }

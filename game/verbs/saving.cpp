@@ -18,7 +18,7 @@ namespace {
     int unused = 0;
     if (value[ARG2] == SAVE)
         special(SP_COPY_ARG1, &unused);
-    if (value[PENDULUM] > 1)
+    if (value[PENDULUM] > PENDULUM_HANGING)
         value[PENDULUM] += 1;
     special(code, &value[RESULT]);
     if (value[RESULT] == 0) {
@@ -89,7 +89,7 @@ namespace {
 // Asks whether to keep the saved game just restored; p717 answers.
 [[nodiscard]] int p716()
 {
-    if (value[LAMP] == 1)
+    if (value[LAMP] == LAMP_LIT)
         value[LAMP_POWER] += 1;
     value[QUESTION] = Q_RESTORED;
     return say_end(ASK_KEEP_SAVE);

@@ -7,15 +7,10 @@
 
 namespace {
 
-constexpr int STONE_IDLE = 0;
-constexpr int STONE_READY = 1;
-constexpr int STONE_USED = 3;
-
 // EVENT_FLAGS: the flight from the old wall has been confirmed.
 constexpr int FLIGHT_CONFIRMED = 12;
 // PROGRESS_FLAGS2: the skystone has been laid to rest at the needle.
 constexpr int SKYSTONE_LAID_TO_REST = 1;
-
 
 // The skystone's word: it wakes the stone, readies it, or lays it to rest.
 [[nodiscard]] int p47()
@@ -32,27 +27,24 @@ constexpr int SKYSTONE_LAID_TO_REST = 1;
         return say_end(SKYSTONE_NEEDS_STILLNESS);
     if (carried(TELEPORTER))
         return say_end_keep(SKYSTONE_STAYS_DULL, 1);
-    if (value[TELEPORTER] == STONE_IDLE)
+    if (value[TELEPORTER] == TELEPORTER_IDLE)
         return say_end_keep(SKYSTONE_STAYS_DULL, 0);
     if (!bitest(TELEPORTER, EVENT_MARK2)) {
-        value[TELEPORTER] = STONE_IDLE;
+        value[TELEPORTER] = TELEPORTER_IDLE;
         return say_end(SKYSTONE_FADES);
     }
-    if (value[TELEPORTER] == STONE_READY) {
-        value[TELEPORTER] = STONE_USED;
+    if (value[TELEPORTER] == TELEPORTER_READY) {
+        value[TELEPORTER] = TELEPORTER_USED;
         return say_end(SKYSTONE_QUIETENS);
     }
     if (here() == NEEDLE_ROCK) {
-        value[TELEPORTER] = STONE_IDLE;
+        value[TELEPORTER] = TELEPORTER_IDLE;
         bitmod(FLAG_SET, PROGRESS_FLAGS2, SKYSTONE_LAID_TO_REST);
         return say_end(SKYSTONE_HOME_AT_NEEDLE);
     }
-    value[TELEPORTER] = STONE_READY;
+    value[TELEPORTER] = TELEPORTER_READY;
     return say_end(SKYSTONE_READY);
 }
-
-// The waterskin with anything in it but its last draught is too heavy.
-constexpr int SKIN_PART_DRUNK = 8;
 
 // Something carried that the skystone will not lift.
 [[nodiscard]] int flight_refused()
@@ -75,7 +67,7 @@ constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
         return say_end_keep(WISP_OR_TELEPORT, 1);
     if (!any_of({one_word(), named(TELEPORTER)}))
         return 0;
-    if (!all_of({near(TELEPORTER), value[TELEPORTER] == STONE_READY})) {
+    if (!all_of({near(TELEPORTER), value[TELEPORTER] == TELEPORTER_READY})) {
         if (!near(TELEPORTER))
             return 0;
         if (bitest(TELEPORTER, EVENT_MARK2))
@@ -88,13 +80,13 @@ constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
         value[QUESTION] = Q_TELEPORT;
         return say_end(ASK_FLY_FROM_WALL);
     }
-    value[TELEPORTER] = STONE_USED;
+    value[TELEPORTER] = TELEPORTER_USED;
     if (flight_refused())
         return say_end(TOO_HEAVY_TO_FLY);
     if (here() == OLD_WALL) {
         apport(TELEPORTER, HENGE);
         set(TO_TEXT, FORCING_WARNING, FROM_CONSTANT, 0); // a new start for forcing, as after any move
-        value[TRANSIT_PLACE] = 3;
+        value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
         CALL(moveto(TRANSIT_PLACE, -FLIGHT_FROM_WALL));
         return 0;
     }
@@ -112,8 +104,8 @@ constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
     }
     if (here_within_any(STONEFOLD_LANDINGS)) {
         apport(TELEPORTER, HENGE);
-        if (value[STAIR_SMOKE_NOTE] == 1)
-            value[STAIR_SMOKE_NOTE] = 2; // the stair's smoke, seen from the air
+        if (value[STAIR_SMOKE_NOTE] == STAIR_SMOKE_NOTE_HINTED)
+            value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_SEEN_FROM_AIR; // the stair's smoke, seen from the air
         CALL(moveto(HENGE, -FLIGHT_TO_HENGE));
         return 0;
     }
@@ -148,7 +140,7 @@ constexpr Span HILLS_AND_SLUICES[] = {{WHINMOOR_1, LOST_HUB}, {SLUICE_HEAD, SLUI
         return say_end_keep(NOTHING_TO_CLIMB, 0);
     if (all_of({any_of({one_word(), anyof(DRAWBRIDGE, MIST, HEATH, -1)}), here_within_any(HILLS_AND_SLUICES)}))
         return say_end_keep(NOTHING_HIGH_TO_CLIMB, 0);
-    if (all_of({any_of({named(TELEPORTER), one_word()}), near(TELEPORTER), value[TELEPORTER] == STONE_READY}))
+    if (all_of({any_of({named(TELEPORTER), one_word()}), near(TELEPORTER), value[TELEPORTER] == TELEPORTER_READY}))
         CALL(call_handler(FLY));
     if (one_word())
         return say_end(CLIMB_WHAT);

@@ -57,7 +57,7 @@ void liquid_as_container(int liquid, int container)
         return say_end(WATER_OUT_OF_REACH);
     if (at_source()) {
         if (carried(DRINKING_HORN)) {
-            value[DRINKING_HORN] = 2;
+            value[DRINKING_HORN] = DRINKING_HORN_FULL;
             return say_end_keep(HORN_FILLED, 0);
         }
         if (!any_of({carried(CONTAINER119), carried(CONTAINER123), carried(CONTAINER136)}))
@@ -77,7 +77,7 @@ void liquid_as_container(int liquid, int container)
             say(0, SKIN_RINSED, 0);
             say(0, BLANK_LINE, 0);
         }
-        value[value[OBJ_LOOP]] = 3;
+        value[value[OBJ_LOOP]] = VESSEL_WATER;
         say(SAY_NAMING, VESSEL_HELD_OUT, OBJ_LOOP);
         return say_end_keep(VESSEL_FILLS, 3);
     }
@@ -105,16 +105,16 @@ void liquid_as_container(int liquid, int container)
         }
         for (int vessel : {CONTAINER119, CONTAINER123}) {
             if (carried_in(vessel, 2)) {
-                value[vessel] = 4;
+                value[vessel] = VESSEL_OIL;
                 say(SAY_NAMING, VESSEL_HELD_OUT, vessel);
                 return say_end_keep(VESSEL_FILLS, 4);
             }
         }
         return say_end(NOTHING_EMPTY_TO_FILL);
     }
-    if (all_of({near(CONTAINER119), value[CONTAINER119] == 4}))
+    if (all_of({near(CONTAINER119), value[CONTAINER119] == VESSEL_OIL}))
         liquid_as_container(LIQUID121, CONTAINER119);
-    else if (all_of({near(CONTAINER123), value[CONTAINER123] == 4}))
+    else if (all_of({near(CONTAINER123), value[CONTAINER123] == VESSEL_OIL}))
         liquid_as_container(LIQUID121, CONTAINER123);
     return 0;
 }
@@ -122,7 +122,7 @@ void liquid_as_container(int liquid, int container)
 // The rows of clause 5 that say their refusal here.
 [[nodiscard]] int take_coffer()
 {
-    if (all_of({value[HERE] == HOT_CAVE, lies_here(COFFER), value[COFFER] != 1}))
+    if (all_of({value[HERE] == HOT_CAVE, lies_here(COFFER), value[COFFER] != COFFER_OPEN}))
         return say_end(COFFER_TOO_HOT);
     return 0;
 }
@@ -177,7 +177,7 @@ constexpr TakeRow TAKE_ROWS[] = {
 {
     if (any_of({carried_in(CONTAINER136, 2), carried_in(CONTAINER136, 1)})) {
         apport(CONTENT87, OFFSTAGE);
-        value[CONTAINER136] = 6;
+        value[CONTAINER136] = VESSEL_MASH;
         return say_end(MASH_INTO_SKIN);
     }
     if (carried(CONTAINER136))
@@ -218,12 +218,12 @@ constexpr TakeRow TAKE_ROWS[] = {
     }
     if (!bitest(object, PORTABLE))
         return say_end(CANT_DO_THAT_WITH_IT);
-    if (all_of({anyof(TELEPORTER, -1), value[TELEPORTER] != 0}))
+    if (all_of({anyof(TELEPORTER, -1), value[TELEPORTER] != TELEPORTER_IDLE}))
         return say_end(SKYSTONE_SLIDES_AWAY);
     if (all_of({anyof(PHIAL, -1), value[PHIAL] == 0})) {
         apport(PHIAL, CARRIED);
         say(SAY_NAMING, PHIAL_WEIGHS_NOTHING, PHIAL);
-        value[PHIAL] = 1;
+        value[PHIAL] = PHIAL_TAKEN;
         return end_turn();
     }
     if (!load_allows(object)) {
@@ -248,7 +248,7 @@ constexpr TakeRow TAKE_ROWS[] = {
         bitmod(FLAG_SET, object, SEEN);
     if (all_of({anyof(GAPING_MUSSEL, -1), value[PHASE] == PH_FINAL, value[GAPING_MUSSEL] == 0})) {
         say(0, MUSSEL_FETCHED, 0);
-        value[GAPING_MUSSEL] = 1;
+        value[GAPING_MUSSEL] = GAPING_MUSSEL_SEARCHED;
     }
     return end_turn();
 }

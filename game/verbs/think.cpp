@@ -36,25 +36,25 @@ constexpr Row ROWS[] = {
     // 1: the bellweed of the pit, too small, or reaching the ledge.
     [] {
         const int s = value[BELLWEED];
-        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < 2, any_of({here() == BELLWEED_PIT, s == 1})}))
+        if (!all_of({one_of(here(), {UNDERCROFT_6, BELLWEED_PIT}), s < BELLWEED_HUGE, any_of({here() == BELLWEED_PIT, s == BELLWEED_SWOLLEN})}))
             return NO_HINT;
         return naming(BELLWEED_HINT, BELLWEED);
     },
     // 2: the same, thought of from the Oil Seep and the way beside it.
     [] {
-        if (!all_of({one_of(here(), {RATTLING_WAYS_LINK, OIL_SEEP}), value[BELLWEED] == 1}))
+        if (!all_of({one_of(here(), {RATTLING_WAYS_LINK, OIL_SEEP}), value[BELLWEED] == BELLWEED_SWOLLEN}))
             return NO_HINT;
         return variant(BELLWEED_HINT, 2);
     },
     // 3: the great bellweed fed once, from the shore.
     [] {
-        if (!all_of({one_of(here(), {MERE_SHORE_2, MERE_SHORE_3, MERE_SHORE_4}), value[GREAT_BELLWEED] == 1}))
+        if (!all_of({one_of(here(), {MERE_SHORE_2, MERE_SHORE_3, MERE_SHORE_4}), value[GREAT_BELLWEED] == GREAT_BELLWEED_SWOLLEN}))
             return NO_HINT;
         return variant(GREAT_BELLWEED_HINT, 2);
     },
     // 4: the great bellweed, unfed or fed once.
     [] {
-        if (!all_of({here() == BELLWEED_SHAFT, value[GREAT_BELLWEED] < 2}))
+        if (!all_of({here() == BELLWEED_SHAFT, value[GREAT_BELLWEED] < GREAT_BELLWEED_FLOOR_BROKEN}))
             return NO_HINT;
         return naming(GREAT_BELLWEED_HINT, GREAT_BELLWEED);
     },
@@ -67,11 +67,11 @@ constexpr Row ROWS[] = {
     // 8: the thorn circlet, which thinking tightens (unless this turn's
     // events have tightened it already).
     [] {
-        if (!all_of({carried(CIRCLET), value[CIRCLET] > 2}))
+        if (!all_of({carried(CIRCLET), value[CIRCLET] > WEARABLE_WORN}))
             return NO_HINT;
         if (!bitest(CIRCLET, EVENT_MARK))
             value[CIRCLET] += 1;
-        return plain(value[CIRCLET] < 9 ? CIRCLET_HINT : CIRCLET_HINT_URGENT);
+        return plain(count_of(CIRCLET) < 9 ? CIRCLET_HINT : CIRCLET_HINT_URGENT);
     },
     // 9: company that will not wait.
     [] { return any_of({near(BAND), near(SHADE), value[STALKER] > 0}) ? plain(NO_TIME_TO_THINK) : NO_HINT; },
@@ -136,7 +136,7 @@ constexpr Row ROWS[] = {
     // warden has been passed.
     [] { return here() == JUNCTION_OF_WAYS ? variant(DEEP_WAYS_HINT, 0) : NO_HINT; },
     [] {
-        return all_of({here() == WARDENS_HALL, value[WARDEN] < 2}) ? variant(DEEP_WAYS_HINT, 2) : NO_HINT;
+        return all_of({here() == WARDENS_HALL, value[WARDEN] < WARDEN_FROZEN}) ? variant(DEEP_WAYS_HINT, 2) : NO_HINT;
     },
     [] { return one_of(here(), {DEEP_PASSAGE_3, DEEP_PASSAGE_43, WARDENS_HALL}) ? variant(DEEP_WAYS_HINT, 1) : NO_HINT; },
     // 35: the Weather Cave.

@@ -41,7 +41,7 @@ namespace {
 {
     if (!anyof(LIQUID122, -1))
         return 0;
-    if (all_of({carried(CONTAINER136), value[CONTAINER136] == 5})) {
+    if (all_of({carried(CONTAINER136), value[CONTAINER136] == VESSEL_MEAD})) {
         let_ref(CONTAINER, CONTAINER136);
         CALL(p218());
         return 0;
@@ -54,7 +54,7 @@ namespace {
 {
     if (!anyof(CONTENT87, -1))
         return 0;
-    if (all_of({carried(CONTAINER136), value[CONTAINER136] == 6}))
+    if (all_of({carried(CONTAINER136), value[CONTAINER136] == VESSEL_MASH}))
         return say_end(MASH_WONT_THROW);
     CALL(p625(ref(CONTENT87)));
     return 0;
@@ -74,15 +74,15 @@ namespace {
     }
     if (near(SALAMANDER)) {
         apport(DRIED_MEAT, OFFSTAGE);
-        value[SALAMANDER] = 1;
-        if (value[SPEAR] == 1)
+        value[SALAMANDER] = SALAMANDER_CONTENT;
+        if (value[SPEAR] == SPEAR_AT_SALAMANDER)
             value[SPEAR] = 0;
         return say_end(SALAMANDER_WAKES_FOR_MEAT);
     }
     if (near(VAT_WORM)) {
         say(0, WORM_TAKES_MEAT, 0);
         apport(DRIED_MEAT, OFFSTAGE);
-        if (value[VAT_WORM] > 1)
+        if (count_of(VAT_WORM) > 1)
             return say_end(WORM_SINKS_BACK);
         return end_turn();
     }
@@ -115,10 +115,10 @@ namespace {
     const int held = value[container];
     if (held > 2) {
         if (held == 6) {
-            value[CONTAINER136] = 1;
+            value[CONTAINER136] = SKIN_FOULED;
             apport(CONTENT87, value[HERE]);
         } else {
-            value[container] = 2;
+            value[container] = VESSEL_EMPTY;
             if (!in_range(value[HERE], DRIFT_1, DRIFT_BORDER_10)) // the sand keeps no mark
                 bitmod(FLAG_SET, value[HERE], SPILL_MARK);
         }

@@ -27,13 +27,13 @@ namespace {
 // USE, clause 3: the mirror hung face out, once, on string from the bell.
 [[nodiscard]] int p736()
 {
-    if (!all_of({named_near(MIRROR), value[MIRROR] < 2}))
+    if (!all_of({named_near(MIRROR), value[MIRROR] < MIRROR_HUNG}))
         return 0;
     if (!carried(HAND_BELL))
         return say_end_naming(MIRROR_WANTS_HANGING, ARG1);
-    value[MIRROR] = 2;
+    value[MIRROR] = MIRROR_HUNG;
     bitmod(FLAG_CLEAR, MIRROR, UNTOUCHED);
-    value[HAND_BELL] = 2;
+    value[HAND_BELL] = HAND_BELL_HUNG;
     return say_end_naming(MIRROR_HUNG_FACE_OUT, ARG1);
 }
 
@@ -127,21 +127,21 @@ constexpr Span ICY_WATER[] = {{566, STONEFOLD_14}, {MASK_GALLERY, SMOKE_GALLERY}
         return 0;
     }
     if (anyof(CONTAINER136, -1)) {
-        if (value[CONTAINER136] != 1)
+        if (value[CONTAINER136] != SKIN_FOULED)
             return say_end(SKIN_CLEAN_ALREADY);
         if (here() == DEPOSIT_PLACE)
             return say_end(SKIN_TOO_FOUL_FOR_SPRING);
         if (here_within_any(MERE_SHORE))
             return say_end(SKIN_OUT_OF_REACH);
         if (any_of({at_source(), here_within_any(RING)})) {
-            value[CONTAINER136] = 2;
+            value[CONTAINER136] = VESSEL_EMPTY;
             return say_end(SKIN_WASHED_OUT);
         }
     }
     if (at_source()) {
         if (worm_stirred_here())
             return say_end(WORM_SMELLS_YOU);
-        if (all_of({anyof(HAND_BELL, -1), value[HAND_BELL] == 2}))
+        if (all_of({anyof(HAND_BELL, -1), value[HAND_BELL] == HAND_BELL_HUNG}))
             return say_end(BELL_RINSED);
         if (anyof(TELEPORTER, -1)) {
             if (bitest(TELEPORTER, TREASURE))
@@ -168,7 +168,7 @@ constexpr Span ICY_WATER[] = {{566, STONEFOLD_14}, {MASK_GALLERY, SMOKE_GALLERY}
         bitmod(FLAG_SET, INNER_HOLDING_ROOM, HINTABLE);
         value[INNER_HOLDING_ROOM] = 0;
         if (near(HAND_BELL))
-            value[HAND_BELL] = 1;
+            value[HAND_BELL] = HAND_BELL_RINSED;
         return say_end(WORM_LOSES_SCENT);
     }
     if (here_within_any(BREW))

@@ -53,26 +53,26 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         if (all_of({here() == SLUICES_12, value[PENDULUM] == 0})) {
             apport(PENDULUM, here());
             bitmod(FLAG_SET, PENDULUM, SEEN);
-            value[PENDULUM] = 1;
-            value[SLUICES_12] = 1;
-            value[SLUICE_PENDULUM_NOTE] = 1; // the junction's note tells of it from now on
+            value[PENDULUM] = PENDULUM_HANGING;
+            value[SLUICES_12] = SLUICES_12_PENDULUM_GOING;
+            value[SLUICE_PENDULUM_NOTE] = SLUICE_PENDULUM_NOTE_GOING; // the junction's note tells of it from now on
             say(0, PENDULUM_IN_BROOCHLIGHT, 0);
         }
         say(0, BROOCH_FLARES, 0);
     } else {
         say(0, BROOCH_IN_THE_DARK, 0);
     }
-    if (all_of({here() == SLUICES_12, value[PENDULUM] > 1}))
+    if (all_of({here() == SLUICES_12, value[PENDULUM] > PENDULUM_HANGING}))
         return say_end(PENDULUM_SWINGING_ALREADY);
     for (int p = SWEPT_HALLS.first; p <= SWEPT_HALLS.last; ++p) {
         bitmod(FLAG_CLEAR, p, HINTABLE);
         bitmod(FLAG_CLEAR, p, VISITED);
     }
-    value[PORTCULLIS] = 0;
+    value[PORTCULLIS] = PORTCULLIS_DOWN;
     value[LEVER_ROOM] = 0;
     value[STORES] = 0;
     say(0, PENDULUM_BEGINS_TO_SWING, 0);
-    value[MURKLING_HALLS_11] = 1;
+    value[MURKLING_HALLS_11] = MURKLING_HALLS_11_SWEPT;
     value[PENDULUM] = 25 + irand(10);
     bitmod(FLAG_CLEAR, EVENT_FLAGS, PENDULUM_WARNED);
     return end_turn();
@@ -84,7 +84,7 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
     if (!all_of({named(TELEPORTER), near(TELEPORTER)}))
         return 0;
     int variant = 0;
-    if (value[TELEPORTER] != 0)
+    if (value[TELEPORTER] != TELEPORTER_IDLE)
         variant = bitest(TELEPORTER, EVENT_MARK) ? 1 : 2;
     return say_end_keep(WAVE_AT_SKYSTONE, variant);
 }
@@ -108,8 +108,8 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
     if (near(RIFT)) {
         if (value[PHASE] < PH_CLOSING) {
             value[RIFT] += 1;
-            if (value[RIFT] == 2) {
-                value[RIFT] = 0;
+            if (value[RIFT] == RIFT_BRIDGE_GONE) {
+                value[RIFT] = RIFT_UNSPANNED;
                 bitmod(FLAG_SET, RIFT, UNLISTED);
                 apport(LIGHT_BRIDGE, OFFSTAGE);
             } else {
@@ -125,7 +125,7 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         if (value[PHASE] >= PH_CLOSING)
             return say_end(NOTHING_HAPPENS);
         say(0, THROUGH_THE_GLASS, 0);
-        value[CAUSEWAY] = 1;
+        value[CAUSEWAY] = CAUSEWAY_RISEN;
         return end_turn();
     }
     if (all_of({near(GULF), value[PHASE] < PH_CLOSING})) {
@@ -134,8 +134,8 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         value[GULF] += 1;
         say(0, GULF, 0);
         value[GULF] += 1;
-        if (value[GULF] == 4) {
-            value[GULF] = 0;
+        if (value[GULF] == GULF_BRIDGE_GONE) {
+            value[GULF] = GULF_UNBRIDGED;
             bitmod(FLAG_SET, GULF, UNLISTED);
             apport(LIGHT_BRIDGE, OFFSTAGE);
         } else {
@@ -160,9 +160,9 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         return end_turn();
     }
     if (near(NEWT)) {
-        if (value[NEWT] == 0)
+        if (value[NEWT] == NEWT_FREE)
             apport(NEWT, here() == NEWT_POOL ? BEHIND_THE_GATE : NEWT_POOL);
-        return say_end(value[NEWT] == 1 ? NEWT_COWERS_IN_CAGE : NEWT_DARTS_OFF);
+        return say_end(value[NEWT] == NEWT_CAGED ? NEWT_COWERS_IN_CAGE : NEWT_DARTS_OFF);
     }
     // The draw is made on every wave that reaches it, rung or not.
     const int r = irand(100);
@@ -234,8 +234,8 @@ constexpr int WEAPONS[] = {SPEAR, SWORD, DIRK};
         return say_end(HORN_CALL_LOST);
     if (here_within(HORN_HALLS)) {
         value[BAND_SIZE] = std::min(value[BAND_SIZE] + here() - MURKLING_HALLS_1, MOST_MURKLINGS);
-        if (value[CRUSHED_BY_PENDULUM] < 2)
-            value[CRUSHED_BY_PENDULUM] = 1;
+        if (value[CRUSHED_BY_PENDULUM] < PENDULUM_STRUCK_TWICE)
+            value[CRUSHED_BY_PENDULUM] = PENDULUM_STRUCK_ONCE;
     }
     if (any_of({bitest(here(), NO_BAND), value[BAND_SIZE] == 0}))
         return say_end(HORN_UNANSWERED);

@@ -25,7 +25,7 @@ namespace {
     if (anyof(RUBY_RING, -1))
         return say_end(RING_TOO_SMALL);
     if (carried(object)) {
-        if (value[object] > 1)
+        if (value[object] > WEARABLE_HELD)
             return say_end_naming(ALREADY_WEARING, ARG2);
     } else if (any_of({value[LOAD] < value[CAPACITY], bitest(object, WEIGHTLESS)})) {
         apport(object, CARRIED);
@@ -35,7 +35,7 @@ namespace {
     }
     if (anyof(SMOKE_MASK, -1)) {
         if (any_of({value[HERE] == MASK_GALLERY, value[HERE] == SMOKE_GALLERY})) {
-            value[SMOKE_MASK] = 2;
+            value[SMOKE_MASK] = WEARABLE_WORN;
             if (bitest(SMOKE_MASK, EVENT_MARK)) {
                 say(0, MASK_ON_AGAIN, 0);
                 return say_end(BLANK_LINE);
@@ -53,7 +53,7 @@ namespace {
         if (value[WEAR_TIMER] > 0)
             return say_end(BELT_STILL_WET);
     }
-    value[object] = 2;
+    value[object] = WEARABLE_WORN;
     bitmod(FLAG_SET, object, WEIGHTLESS);
     if (anyof(CIRCLET, -1)) {
         if (bitest(CIRCLET, EVENT_MARK2))
@@ -85,7 +85,7 @@ namespace {
 // it says how long it had you.
 [[nodiscard]] int remove_circlet(int s)
 {
-    value[CIRCLET] = 1;
+    value[CIRCLET] = WEARABLE_HELD;
     if (s < 9) {
         if (all_of({s != 3, !in_range(value[HERE], RIVER_CROSSING_8, LEDGE)}))
             return say_end(CIRCLET_OFF_EASILY);
@@ -114,7 +114,7 @@ namespace {
     const int object = value[ARG2];
     if (!wearable(object))
         return say_end(CANT_DO_THAT);
-    if (any_of({value[object] < 2, !carried(object)}))
+    if (any_of({value[object] < WEARABLE_WORN, !carried(object)}))
         return say_end(NOT_WEARING_IT);
     if (value[LOAD] >= value[CAPACITY])
         return say_end_naming(NO_ROOM_TO_CARRY_IT, ARG2);
@@ -124,10 +124,10 @@ namespace {
         bitmod(FLAG_CLEAR, object, WEIGHTLESS);
     if (anyof(CORK_BELT, -1))
         value[WEAR_TIMER] -= 2 + irand(4);
-    if (all_of({anyof(CIRCLET, -1), value[CIRCLET] > 1})) {
+    if (all_of({anyof(CIRCLET, -1), value[CIRCLET] > WEARABLE_HELD})) {
         CALL(remove_circlet(value[CIRCLET]));
     }
-    value[object] = 1;
+    value[object] = WEARABLE_HELD;
     if (all_of({anyof(CORK_BELT, -1), bitest(CORK_BELT, EVENT_MARK)}))
         return say_end(BELT_UNBUCKLED);
     if (anyof(SILVER_TEETH, -1))

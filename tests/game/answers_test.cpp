@@ -186,7 +186,7 @@ TEST_F(AnswersTest, EffectsOfTheAnswers)
     EXPECT_EQ(value[HERE], 445);
 
     playing_at(444);
-    value[POINTER] = 8;
+    value[POINTER] = POINTER_NORTHWEST;
     value[QUESTION] = Q_AT_P444;
     command(YES);
     run(answer_question());

@@ -105,7 +105,7 @@ TEST_F(BandTest, TheWornWardingRingTurnsFourAttacksInFiveWithoutAMissDraw)
 {
     const int warded[] = {RING_TURNS_STONE, RING_TURNS_CLUB, RING_TURNS_SPEAR, RING_TURNS_ALL};
     put(WARDING_RING, CARRIED);
-    value[WARDING_RING] = 2;
+    value[WARDING_RING] = WEARABLE_WORN;
     for (int k = 1; k <= 4; ++k) {
         band_here(3);
         command(LOOK);
@@ -264,7 +264,7 @@ TEST_F(BandTest, TheRookTakesEveryTreasureNearButTheWornAndTheGlowPearl)
         bitmod(FLAG_SET, o, TREASURE);
     bitmod(FLAG_SET, CROWN, WEARABLE);
     put(CROWN, CARRIED);
-    value[CROWN] = 2; // worn
+    value[CROWN] = WEARABLE_WORN; // worn
     put(GOBLET, CARRIED);
     put(CHALICE, OPEN_PLACE);
     put(GLOW_PEARL, CARRIED);

@@ -284,7 +284,7 @@ TEST_F(KnifeEdge, WhatIsDroppedAboveTheShaftLandsAtItsFoot)
         EXPECT_EQ(value[THROW_PLACE], BELLWEED_SHAFT) << c.place;
         EXPECT_EQ(value[DROP_TEXT], c.text) << c.place;
         EXPECT_EQ(value[THROW_TEXT], c.text) << c.place;
-        EXPECT_EQ(value[LANDING_FORM], 1) << c.place;
+        EXPECT_EQ(value[LANDING_FORM], LANDING_AFTER_REPLY) << c.place;
         // and the drop verb lands it there.
         run(call_handler(DROP));
         EXPECT_EQ(location[LAMP], BELLWEED_SHAFT) << c.place;

@@ -67,13 +67,13 @@ TEST_F(CreatureVerbsTest, AGiftGoesToTheLastCreatureAndADrinkIsGivenAsItsVessel)
     put(SLOTH, START_PLACE);
     put(HERMIT, START_PLACE);
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     verb(GIVE, DRINK);
     EXPECT_EQ(value[WORK_VALUE], HERMIT);
     EXPECT_EQ(value[ARG2], CONTAINER119);
     EXPECT_EQ(said_refnos(), (std::vector<int>{THROWN_AWAY, NO_USE_FOR_IT}));
     // Nothing to drink carried: the drink is named as the word.
-    value[CONTAINER119] = 2;
+    value[CONTAINER119] = VESSEL_EMPTY;
     verb(GIVE, DRINK);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOT_CARRYING}));
     EXPECT_EQ(saids.back().qualifier, DRINK);

@@ -36,7 +36,7 @@ TEST_F(CreaturesTest, TheWyvernCarriesThePlayerOffAndDropsWhatTheyCarry)
     put(LAMP, CARRIED);
     put(CORK_BELT, CARRIED);
     bitmod(FLAG_SET, CORK_BELT, WEARABLE);
-    value[CORK_BELT] = 2;
+    value[CORK_BELT] = WEARABLE_WORN;
     run(p383(num(0)));
     // The warning draw is made even for an unseen wyvern.
     ASSERT_GE(draw_count(), 1);
@@ -48,7 +48,7 @@ TEST_F(CreaturesTest, TheWyvernCarriesThePlayerOffAndDropsWhatTheyCarry)
     EXPECT_EQ(saids[0].refno, WYVERN_SEIZES_YOU);
     EXPECT_EQ(saids[0].qualifier, 1);
     EXPECT_EQ(value[HERE], HATCH_CAVE);
-    EXPECT_EQ(value[CAPTOR], 1);
+    EXPECT_EQ(value[CAPTOR], CAPTOR_BROODING);
     EXPECT_TRUE(in_range(value[CAPTOR_TIMER], 5, 8));
     EXPECT_EQ(value[CAPTOR_TIMER2], -1);
     EXPECT_TRUE(ended());
@@ -123,7 +123,7 @@ TEST_F(CreaturesTest, TheMoonstoneSoothesAndTheSilkLureTames)
     wyvern(4);
     put(MOONSTONE, CARRIED);
     run(p383(num(0)));
-    EXPECT_EQ(value[CAPTOR], 2);
+    EXPECT_EQ(value[CAPTOR], CAPTOR_HOLDS_MOONSTONE);
     EXPECT_TRUE(in_range(value[CAPTOR_TIMER], 40, 60));
     EXPECT_EQ(location[MOONSTONE], OFFSTAGE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{WYVERN_SEIZES_YOU, WYVERN_SOOTHED}));
@@ -134,7 +134,7 @@ TEST_F(CreaturesTest, TheMoonstoneSoothesAndTheSilkLureTames)
     command(LOOK);
     run(p383(num(0)));
     EXPECT_EQ(said_refnos(), std::vector<int>{WYVERN_TAMED});
-    EXPECT_EQ(value[CAPTOR], 5);
+    EXPECT_EQ(value[CAPTOR], CAPTOR_TAME);
     EXPECT_EQ(location[CAPTOR], OLD_WALL);
     EXPECT_EQ(location[WYVERN_SCALE], OPEN_PLACE);
     EXPECT_EQ(location[SILK_LURE], LIMBO);
@@ -156,10 +156,10 @@ TEST_F(CreaturesTest, TheTamedWyvernsSceneWithTheSkystone)
         EXPECT_FALSE(bitest(CAPTOR, PROTECTED)) << mode;
         if (mode == 1) {
             EXPECT_EQ(said_refnos(), std::vector<int>{WYVERN_EYES_SKYSTONE});
-            EXPECT_EQ(value[CAPTOR], 5);
+            EXPECT_EQ(value[CAPTOR], CAPTOR_TAME);
         } else {
             EXPECT_EQ(said_refnos(), std::vector<int>{WYVERN_MEETS_SKYSTONE});
-            EXPECT_EQ(value[CAPTOR], 6);
+            EXPECT_EQ(value[CAPTOR], CAPTOR_CONTENT);
             EXPECT_EQ(value[CAPTOR_MEMO], 0);
         }
     }
@@ -170,12 +170,12 @@ TEST_F(CreaturesTest, TheTamedWyvernGivesItsWaterskinToTheBeltWearer)
     wyvern(5);
     bitmod(FLAG_SET, CAPTOR, PROTECTED);
     put(CORK_BELT, CARRIED);
-    value[CORK_BELT] = 2;
+    value[CORK_BELT] = WEARABLE_WORN;
     put(CONTAINER136, OFFSTAGE);
     run(p383(num(0)));
     EXPECT_EQ(said_refnos(), (std::vector<int>{WYVERN_SHOWS_SPRING, WYVERN_GIVES_SKIN}));
     EXPECT_EQ(location[CONTAINER136], CARRIED);
-    EXPECT_EQ(value[CONTAINER136], 5);
+    EXPECT_EQ(value[CONTAINER136], VESSEL_MEAD);
     EXPECT_FALSE(ended());
 
     // Without the belt it flies the player off along the wall.
@@ -200,7 +200,7 @@ TEST_F(CreaturesTest, TheRoostsSurvivalChanceShrinksButNeverBelowTenPercent)
     };
     for (const Case& c : cases) {
         playing_at(HATCH_CAVE);
-        value[CAPTOR] = 1;
+        value[CAPTOR] = CAPTOR_BROODING;
         value[CAPTOR_TIMER] = c.timer;
         command(LOOK);
         rseed = seed_giving({{100, c.draw}});
@@ -214,7 +214,7 @@ TEST_F(CreaturesTest, TheRoostsSurvivalChanceShrinksButNeverBelowTenPercent)
 TEST_F(CreaturesTest, TheRoostWaitsWhileTheWyvernIsPatient)
 {
     playing_at(HATCH_CAVE);
-    value[CAPTOR] = 1;
+    value[CAPTOR] = CAPTOR_BROODING;
     value[CAPTOR_TIMER] = 2;
     value[CAPTOR_TIMER2] = 1;
     run(p243());
@@ -255,7 +255,7 @@ TEST_F(CreaturesTest, TheShadeGrowsAndTheSeventhMeetingKills)
     put(SHADE, OPEN_PLACE);
     value[SHADE] = 5;
     run(p392());
-    EXPECT_EQ(value[SHADE], 6);
+    EXPECT_EQ(value[SHADE], SHADE_HOLDS_FAST);
     EXPECT_FALSE(ended());
     run(p392());
     EXPECT_EQ(value[QUESTION], Q_RESURRECT);
@@ -371,13 +371,13 @@ TEST_F(CreaturesTest, TheDarklingInTheDarkFightsTheSpinner)
     bitmod(FLAG_CLEAR, STATUS, LIGHT);
     put(SPINNER, OPEN_PLACE);
     put(DARKLING, CHAIN_HOLE);
-    value[SPEAR] = 2;
+    value[SPEAR] = SPEAR_AT_SPINNER;
     run(p658(num(100), num(100)));
     // With the spinner near no chance is drawn.
     EXPECT_EQ(draw_count(), 0);
     EXPECT_EQ(said_refnos(), std::vector<int>{DARKLING_ATTACKS});
     EXPECT_EQ(location[SPINNER], LIMBO);
-    EXPECT_EQ(value[COCOON], 1);
+    EXPECT_EQ(value[COCOON], COCOON_SLIT_OPEN);
     EXPECT_TRUE(bitest(SILK_LURE, SEEN));
     EXPECT_EQ(value[SPEAR], 0);
     EXPECT_EQ(value[FLEE_PLACE], CHAIN_HOLE);

@@ -53,7 +53,7 @@ TEST_F(DeathTest, APerfectGameAndTheBonus)
     playing_at(START_PLACE);
     everything_deposited();
     value[PHASE] = PH_WON;
-    value[BONUS_STATE] = 3;
+    value[BONUS_STATE] = BONUS_EARNED;
     run(p322());
     EXPECT_EQ(value[SCORE], 777);
     EXPECT_TRUE(said(REPORT_BEYOND_PERFECT));
@@ -96,7 +96,7 @@ TEST_F(DeathTest, AWaivedPenaltyLeavesTheScoreAlone)
     playing_at(START_PLACE);
     value[DEATHS] = 3;
     value[PENALTY] = 30;
-    value[BONUS_STATE] = 2;
+    value[BONUS_STATE] = BONUS_PENALTIES_WAIVED;
     run(p322());
     EXPECT_EQ(value[PENALTY_TOTAL], 0);
     EXPECT_EQ(value[NET_SCORE], value[SCORE]);
@@ -136,7 +136,7 @@ TEST_F(DeathTest, DeathAsksWhetherToGoOn)
     EXPECT_EQ(said_refnos(), (std::vector<int>{BLANK_LINE, ASK_RESURRECTION}));
     EXPECT_EQ(value[QUESTION], Q_RESURRECT);
     EXPECT_EQ(value[DEATHS], 1);
-    EXPECT_EQ(value[CIRCLET], 1);
+    EXPECT_EQ(value[CIRCLET], WEARABLE_HELD);
     EXPECT_GE(value[STAMINA], 600);
     EXPECT_LE(value[STAMINA], 700);
     EXPECT_TRUE(ended());
@@ -195,8 +195,8 @@ TEST_F(DeathTest, TheResurrectedStartOverAtTheWardhouse)
     for (int o : {ORB, WARDING_RING, SPEAR, LAMP})
         put(o, CARRIED);
     bitmod(FLAG_SET, WARDING_RING, WEARABLE);
-    value[WARDING_RING] = 2;
-    value[LAMP] = 1;
+    value[WARDING_RING] = WEARABLE_WORN;
+    value[LAMP] = LAMP_LIT;
     value[LAMP_POWER] = 100;
     empty_reply();
     run(p718());
@@ -204,10 +204,10 @@ TEST_F(DeathTest, TheResurrectedStartOverAtTheWardhouse)
     EXPECT_EQ(value[QUESTION], Q_NONE);
     EXPECT_EQ(location[ORB], LIMBO);
     EXPECT_EQ(location[WARDING_RING], START_PLACE);
-    EXPECT_EQ(value[WARDING_RING], 1);
+    EXPECT_EQ(value[WARDING_RING], WEARABLE_HELD);
     EXPECT_EQ(location[SPEAR], START_PLACE);
     EXPECT_EQ(location[LAMP], START_PLACE);
-    EXPECT_EQ(value[LAMP], 0);
+    EXPECT_EQ(value[LAMP], LAMP_DARK);
     EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
     EXPECT_EQ(value[THERE], 0);
     EXPECT_TRUE(bitest(STATUS, MOVED));

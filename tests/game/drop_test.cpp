@@ -131,7 +131,7 @@ TEST_F(DropTest, TheOpenPacketSpillsOneTimeInTen)
     EXPECT_EQ(said(PACKET_NIBBLED), draws[0].result >= 90);
     EXPECT_EQ(bitest(PROGRESS_FLAGS2, 12), draws[0].result < 90);
     EXPECT_EQ(location[OPEN_PACKET], START_PLACE);
-    EXPECT_EQ(value[OPEN_PACKET], 1);
+    EXPECT_EQ(value[OPEN_PACKET], OPEN_PACKET_DROPPED);
     // In the Drift the wind takes it.
     at(DRIFT_BORDER_10);
     ASSERT_FALSE(bitest(DRIFT_BORDER_10, SHIFTING));
@@ -175,8 +175,8 @@ TEST_F(DropTest, TheSalamander)
         drop(SALAMANDER);
         EXPECT_EQ(said_refnos(), c.texts) << c.state;
     }
-    EXPECT_EQ(value[COFFER], 1);
-    EXPECT_EQ(value[SALAMANDER], 2);
+    EXPECT_EQ(value[COFFER], COFFER_OPEN);
+    EXPECT_EQ(value[SALAMANDER], SALAMANDER_GLOWING);
     put(SALAMANDER, LIMBO);
     drop(SALAMANDER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{CANT_DROP_WHAT_ISNT_HELD}));
@@ -188,7 +188,7 @@ TEST_F(DropTest, TheNetIsSpreadOutAndTheLetterOpensOnce)
     put(NET, CARRIED);
     drop(NET);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NET_SPREAD_OUT}));
-    EXPECT_EQ(value[NET], 1);
+    EXPECT_EQ(value[NET], NET_SPREAD);
     put(LETTER, CARRIED);
     drop(LETTER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{VERB_DONE, DONE_TO_OBJECT, LETTER_UNFOLDS}));

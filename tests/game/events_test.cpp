@@ -177,7 +177,7 @@ TEST_F(EventsTest, ArrivingInTheDark)
          }, false, {PITCH_DARK}},
         {"the lantern left lit where the player was", [this] {
              put(LAMP, DARK_PLACE);
-             value[LAMP] = 1;
+             value[LAMP] = LAMP_LIT;
          }, false, {PITCH_DARK}},
         {"at a calm place", [this] { bitmod(FLAG_SET, SLAB_ROOM, CALM); }, false,
          {FALL_IN_THE_DARK, PITCH_DARK}},
@@ -275,7 +275,7 @@ TEST_F(EventsTest, TheCircletKillsPastItsLastStateAndEasesWhenTakenOff)
     run(p5());
     EXPECT_TRUE(ended());
     EXPECT_EQ(value[QUESTION], Q_RESURRECT);
-    EXPECT_EQ(value[CIRCLET], 1); // death eases it
+    EXPECT_EQ(value[CIRCLET], WEARABLE_HELD); // death eases it
 
     playing_at(LIT_PLACE);
     put(CIRCLET, LIT_PLACE);
@@ -283,7 +283,7 @@ TEST_F(EventsTest, TheCircletKillsPastItsLastStateAndEasesWhenTakenOff)
     command(LOOK);
     run(p5());
     EXPECT_TRUE(said(CIRCLET_EASES_OFF));
-    EXPECT_EQ(value[CIRCLET], 1);
+    EXPECT_EQ(value[CIRCLET], WEARABLE_HELD);
 }
 
 TEST_F(EventsTest, TheTurnLimitEndsTheGameWithTheReport)
@@ -315,12 +315,12 @@ TEST_F(EventsTest, TheLanternDrainsOnArrivalsAndWarns)
     lit(LIT_PLACE);
     arrived(DARK_PLACE, LIT_PLACE);
     put(LAMP, CARRIED);
-    value[LAMP] = 1;
+    value[LAMP] = LAMP_LIT;
     value[LAMP_POWER] = 41;
     run(p4());
     EXPECT_EQ(value[LAMP_POWER], 40);
     EXPECT_TRUE(said(LAMP_GROWING_DIM));
-    EXPECT_EQ(value[LAMP], 2);
+    EXPECT_EQ(value[LAMP], LAMP_DIM);
 
     // A weak lantern gives light but no longer drains.
     arrived(DARK_PLACE, LIT_PLACE);

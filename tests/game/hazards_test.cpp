@@ -20,8 +20,8 @@ protected:
     void swinging(int state)
     {
         value[PENDULUM] = state;
-        value[SHUTTER] = 2;
-        value[HOARD_GATE] = 2;
+        value[SHUTTER] = SHUTTER_LOOSE;
+        value[HOARD_GATE] = HOARD_GATE_DARK;
     }
 };
 
@@ -34,8 +34,8 @@ TEST_F(HazardsTest, TheLeverSetsThePendulumSwinging)
     run(p529());
     EXPECT_EQ(said_refnos(), std::vector<int>{PENDULUM_SET_GOING});
     EXPECT_EQ(value[PENDULUM], 10);
-    EXPECT_EQ(value[SHUTTER], 2);
-    EXPECT_EQ(value[HOARD_GATE], 2);
+    EXPECT_EQ(value[SHUTTER], SHUTTER_LOOSE);
+    EXPECT_EQ(value[HOARD_GATE], HOARD_GATE_DARK);
     EXPECT_FALSE(bitest(MIDDLE_HALL, VISITED));
     command(LOOK);
     run(p529());
@@ -88,7 +88,7 @@ TEST_F(HazardsTest, TheStrikeAtTheEntranceIsSurvived)
     EXPECT_EQ(said_refnos(), (std::vector<int>{BLANK_LINE, PENDULUM_THROWS_YOU_CLEAR}));
     EXPECT_EQ(saids[1].qualifier, 3);
     EXPECT_EQ(value[HERE], SLUICES_12);
-    EXPECT_EQ(value[SHUTTER], 0);
+    EXPECT_EQ(value[SHUTTER], SHUTTER_FAST);
     EXPECT_NE(value[QUESTION], Q_RESURRECT);
     EXPECT_TRUE(ended());
 }
@@ -110,8 +110,8 @@ TEST_F(HazardsTest, AStrikeOutsideTheHallsLeavesTheShutterArmed)
     bitmod(FLAG_SET, EVENT_FLAGS, 7);
     run(p24());
     EXPECT_TRUE(saids.empty());
-    EXPECT_EQ(value[SHUTTER], 2);
-    EXPECT_EQ(value[HOARD_GATE], 2);
+    EXPECT_EQ(value[SHUTTER], SHUTTER_LOOSE);
+    EXPECT_EQ(value[HOARD_GATE], HOARD_GATE_DARK);
     EXPECT_EQ(value[MURKLING_HALLS_11], 0);
     EXPECT_FALSE(ended());
 }
@@ -163,7 +163,7 @@ TEST_F(HazardsTest, TheStalkerArrivesAndKills)
 TEST_F(HazardsTest, TheCorkBeltGivesWay)
 {
     put(CORK_BELT, CARRIED);
-    value[CORK_BELT] = 2;
+    value[CORK_BELT] = WEARABLE_WORN;
     value[WEAR_TIMER] = 5;
     run(p549());
     EXPECT_EQ(said_refnos(), (std::vector<int>{BELT_CREAKS, BELT_LOOSENS}));
@@ -250,7 +250,7 @@ TEST_F(HazardsTest, StaminaByFatigueLoadAndPlace)
 
 TEST_F(HazardsTest, ExhaustionRunsOutInDeath)
 {
-    value[LIQUID120] = 2;
+    value[LIQUID120] = LIQUID120_EXHAUSTED;
     value[STAMINA] = 1;
     run(p835());
     EXPECT_EQ(saids[0].refno, DROP_DEAD_OF_EXHAUSTION);
@@ -260,7 +260,7 @@ TEST_F(HazardsTest, ExhaustionRunsOutInDeath)
 TEST_F(HazardsTest, ADrinkNeverLeavesMoreThan1800)
 {
     value[STAMINA] = 1500;
-    value[LIQUID120] = 1;
+    value[LIQUID120] = LIQUID120_TIRING;
     command(DRINK);
     run(p902(num(800), ref(DRINK_DEEP), num(0)));
     EXPECT_EQ(value[STAMINA], 1800);
@@ -281,7 +281,7 @@ TEST_F(HazardsTest, ASipIsRefused)
 TEST_F(HazardsTest, RestingAsksWhetherToRestOn)
 {
     value[STAMINA] = 100;
-    value[LIQUID120] = 2;
+    value[LIQUID120] = LIQUID120_EXHAUSTED;
     run(p122());
     EXPECT_EQ(said_refnos(), (std::vector<int>{YOU_REST, ASK_REST_LONGER}));
     EXPECT_EQ(value[QUESTION], Q_REST);

@@ -76,8 +76,8 @@ const Case CASES[] = {
     {DRY_RUN, nothing, false, 0},
     {DRY_RUN, nothing, true, ASK_HINT_DRY_RUN},
     {HATCH_CAVE, nothing, false, ASK_HINT_HATCH},
-    {HATCH_CAVE, [] { value[HATCH_CAVE] = 1; value[CAPTOR] = 3; }, false, 0},
-    {HATCH_CAVE, [] { value[HATCH_CAVE] = 1; value[CAPTOR] = 1; }, false, ASK_HINT_ROOST_ESCAPE},
+    {HATCH_CAVE, [] { value[HATCH_CAVE] = 1; value[CAPTOR] = CAPTOR_ROBBED; }, false, 0},
+    {HATCH_CAVE, [] { value[HATCH_CAVE] = 1; value[CAPTOR] = CAPTOR_BROODING; }, false, ASK_HINT_ROOST_ESCAPE},
     {PROLOGUE_PLACE, [] { value[PHASE] = PH_OPENING; }, false, ASK_HINT_PROLOGUE},
     {PROLOGUE_PLACE, [] { value[PHASE] = PH_PROLOGUE_AGAIN; }, false, ASK_HINT_MAGIC_WORDS},
     {PROLOGUE_PLACE, [] { value[PHASE] = PH_PROLOGUE_AGAIN; value[PROLOGUE_STEP] = 3; }, false, 0},
@@ -131,11 +131,11 @@ TEST_F(HintsTest, ADeclinedPlaceOffersOnlyWhenHintIsTyped)
 TEST_F(HintsTest, TheSituationChoosesTheHintsVariant)
 {
     at(BELLWEED_SHAFT);
-    value[GREAT_BELLWEED] = 1;
+    value[GREAT_BELLWEED] = GREAT_BELLWEED_SWOLLEN;
     EXPECT_EQ(offer(), ASK_HINT_GREAT_BELLWEED);
     EXPECT_EQ(value[HINT_GREAT_BELLWEED], 1);
     at(MOORS_EDGE_3);
-    value[CAPTOR] = 5;
+    value[CAPTOR] = CAPTOR_TAME;
     bitmod(FLAG_SET, CORK_BELT, SEEN);
     EXPECT_EQ(offer(), ASK_HINT_TAMED_WYVERN);
     EXPECT_EQ(value[HINT_TAMED_WYVERN], 0);

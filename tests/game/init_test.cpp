@@ -101,8 +101,8 @@ TEST_F(InitTest, Variables)
 TEST_F(InitTest, States)
 {
     new_game(3);
-    EXPECT_EQ(value[CONTAINER123], 1);
-    EXPECT_EQ(value[CONTAINER136], 2);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_SHUT);
+    EXPECT_EQ(value[CONTAINER136], VESSEL_EMPTY);
     EXPECT_EQ(value[542], 1);
     EXPECT_EQ(value[543], 2);
     for (int p = 547; p <= 554; ++p)

@@ -11,7 +11,7 @@ protected:
     {
         VerbTest::SetUp();
         put(LAMP, CARRIED);
-        value[LAMP] = 0;
+        value[LAMP] = LAMP_DARK;
         value[LAMP_POWER] = 100;
         put(LAMP_REFILL, LIMBO);
     }
@@ -22,20 +22,20 @@ protected:
 TEST_F(LampTest, TheSparePowerGoesInOnlyBelowForty)
 {
     put(LAMP_REFILL, CARRIED);
-    value[LAMP_REFILL] = 1;
+    value[LAMP_REFILL] = LAMP_REFILL_FRESH;
     value[LAMP_POWER] = 40;
     verb(LAMP_ON);
     EXPECT_EQ(said_refnos(), (std::vector<int>{LAMP_SWITCHED}));
     EXPECT_EQ(value[LAMP_POWER], 40);
-    EXPECT_EQ(value[LAMP_REFILL], 1);
+    EXPECT_EQ(value[LAMP_REFILL], LAMP_REFILL_FRESH);
 
-    value[LAMP] = 0;
+    value[LAMP] = LAMP_DARK;
     value[LAMP_POWER] = 25;
     verb(LAMP_ON);
     EXPECT_EQ(said_refnos(), (std::vector<int>{LAMP_FED_TALLOW, LAMP_SWITCHED}));
     EXPECT_EQ(value[LAMP_POWER], 425);
-    EXPECT_EQ(value[LAMP_REFILL], 3);
-    EXPECT_EQ(value[LAMP], 1);
+    EXPECT_EQ(value[LAMP_REFILL], LAMP_REFILL_USED);
+    EXPECT_EQ(value[LAMP], LAMP_LIT);
     EXPECT_TRUE(ended());
 }
 
@@ -53,7 +53,7 @@ TEST_F(LampTest, OnAndOffTwiceSayWhatTheLampAlreadyIs)
     value[LAMP_POWER] = 0;
     verb(LAMP_ON);
     EXPECT_EQ(said_refnos(), (std::vector<int>{LAMP_GOES_OUT}));
-    EXPECT_EQ(value[LAMP], 0);
+    EXPECT_EQ(value[LAMP], LAMP_DARK);
     EXPECT_TRUE(ended());
 }
 
@@ -69,7 +69,7 @@ TEST_F(LampTest, OnInTheDarkShowsThePlaceInTheSameTurn)
 
 TEST_F(LampTest, OffWhereThePlaceIsLitGivesNoDarknessNotice)
 {
-    value[LAMP] = 1;
+    value[LAMP] = LAMP_LIT;
     bitmod(FLAG_SET, START_PLACE, LIT);
     verb(LAMP_OFF);
     EXPECT_EQ(said_refnos(), (std::vector<int>{LAMP_SWITCHED}));
@@ -99,12 +99,12 @@ TEST_F(LampTest, TheSwitchTurnsTheLampTheOtherWay)
 TEST_F(LampTest, TheOnWordWearsWhatCanBeWorn)
 {
     put(SILVER_MAIL, CARRIED);
-    value[SILVER_MAIL] = 1;
+    value[SILVER_MAIL] = WEARABLE_HELD;
     verb(ON, SILVER_MAIL);
-    EXPECT_EQ(value[SILVER_MAIL], 2);
-    EXPECT_EQ(value[LAMP], 0);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_WORN);
+    EXPECT_EQ(value[LAMP], LAMP_DARK);
     verb(OFF, SILVER_MAIL);
-    EXPECT_EQ(value[SILVER_MAIL], 1);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_HELD);
     // What is neither worn nor a light is refused, naming it.
     put(CHEST, CARRIED);
     verb(ON, CHEST);
@@ -114,7 +114,7 @@ TEST_F(LampTest, TheOnWordWearsWhatCanBeWorn)
 TEST_F(LampTest, TheRefillSetsThePowerWhateverWasLeft)
 {
     put(LAMP_REFILL, CARRIED);
-    value[LAMP_REFILL] = 1;
+    value[LAMP_REFILL] = LAMP_REFILL_FRESH;
     value[LAMP_POWER] = 900;
     verb(REFILL, LAMP_REFILL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{LAMP_POWER_RENEWED}));

@@ -55,15 +55,15 @@ TEST_F(LiquidsTest, EachSourceTastesOfItsPlace)
 TEST_F(LiquidsTest, DrinkAloneAtASourceDrinksFromItEvenWithWaterCarried)
 {
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     verb(DRINK);
     EXPECT_TRUE(said(DRINK_AT_SOURCE));
-    EXPECT_EQ(value[CONTAINER119], 3);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_WATER);
     // Away from water the jug is drunk dry.
     away_from_water();
     verb(DRINK);
     EXPECT_EQ(said_refnos(), (std::vector<int>{DRINK_FROM_VESSEL}));
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     // Then there is nothing left to drink.
     verb(DRINK);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_DRINK}));
@@ -78,15 +78,15 @@ TEST_F(LiquidsTest, OnlyAVesselIsDrunkFromAndRockOilNever)
     verb(DRINK, LAMP);
     EXPECT_EQ(said_refnos(), (std::vector<int>{CANT_DO_THAT_WITH_IT}));
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 4;
+    value[CONTAINER119] = VESSEL_OIL;
     verb(DRINK, CONTAINER119);
     EXPECT_EQ(said_refnos(), (std::vector<int>{OIL_NOT_FOR_DRINKING}));
     // A vessel lying here must be picked up; an empty one has nothing.
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     put(CONTAINER119, HEREABOUTS);
     verb(DRINK, CONTAINER119);
     EXPECT_EQ(said_refnos(), (std::vector<int>{PICK_IT_UP_FIRST}));
-    value[CONTAINER119] = 2;
+    value[CONTAINER119] = VESSEL_EMPTY;
     verb(DRINK, CONTAINER119);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_IN_IT_TO_DRINK}));
 }
@@ -94,17 +94,17 @@ TEST_F(LiquidsTest, OnlyAVesselIsDrunkFromAndRockOilNever)
 TEST_F(LiquidsTest, FillAloneTakesTheEmptyVesselCarriedOrPointsAtTheOneHere)
 {
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 2;
+    value[CONTAINER119] = VESSEL_EMPTY;
     verb(FILL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{VESSEL_HELD_OUT, VESSEL_FILLS}));
     EXPECT_EQ(saids.back().variant, 3);
-    EXPECT_EQ(value[CONTAINER119], 3);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_WATER);
 
     away_from_water();
-    value[CONTAINER119] = 2;
+    value[CONTAINER119] = VESSEL_EMPTY;
     verb(FILL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_TO_FILL_IT_WITH}));
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
 
     put(CONTAINER119, HEREABOUTS);
     verb(FILL);
@@ -114,16 +114,16 @@ TEST_F(LiquidsTest, FillAloneTakesTheEmptyVesselCarriedOrPointsAtTheOneHere)
 TEST_F(LiquidsTest, TheFouledSkinIsRinsedExceptAtTheSpringOfTheStoneHouse)
 {
     put(CONTAINER136, CARRIED);
-    value[CONTAINER136] = 1;
+    value[CONTAINER136] = SKIN_FOULED;
     playing_at(DEPOSIT_PLACE);
     verb(FILL, CONTAINER136);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SKIN_TOO_FOUL_FOR_SPRING}));
-    EXPECT_EQ(value[CONTAINER136], 1);
+    EXPECT_EQ(value[CONTAINER136], SKIN_FOULED);
 
     playing_at(START_PLACE);
     verb(FILL, CONTAINER136);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SKIN_RINSED, BLANK_LINE, VESSEL_HELD_OUT, VESSEL_FILLS}));
-    EXPECT_EQ(value[CONTAINER136], 3);
+    EXPECT_EQ(value[CONTAINER136], VESSEL_WATER);
     // Full, it is full.
     verb(FILL, CONTAINER136);
     EXPECT_EQ(said_refnos(), (std::vector<int>{VESSEL_HELD_OUT, VESSEL_ALREADY_FULL}));
@@ -142,16 +142,16 @@ TEST_F(LiquidsTest, TheHornTakesItsShareOfTheSkin)
         value[DRINKING_HORN] = 0;
         verb(FILL, DRINKING_HORN);
         EXPECT_EQ(value[CONTAINER136], c.after) << c.before;
-        EXPECT_EQ(value[DRINKING_HORN], 2);
+        EXPECT_EQ(value[DRINKING_HORN], DRINKING_HORN_FULL);
         EXPECT_EQ(variant_said(saids, HORN_FILLED), 1);
     }
     // From the jug the horn takes it all, and the rest is spilled.
     put(CONTAINER136, LIMBO);
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     verb(FILL, DRINKING_HORN);
     EXPECT_EQ(said_refnos(), (std::vector<int>{HORN_FILLED_FROM_VESSEL}));
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     EXPECT_TRUE(bitest(HEREABOUTS, SPILL_MARK));
 }
 
@@ -162,13 +162,13 @@ TEST_F(LiquidsTest, PourAloneWithNothingToPourDoesNothing)
     EXPECT_FALSE(ended());
     // A shut flask counts as empty.
     put(CONTAINER123, CARRIED);
-    value[CONTAINER123] = 1;
+    value[CONTAINER123] = VESSEL_SHUT;
     verb(POUR, CONTAINER123);
     EXPECT_EQ(said_refnos(), (std::vector<int>{CONTAINER_ALREADY_EMPTY}));
     // A full one is poured out.
-    value[CONTAINER123] = 3;
+    value[CONTAINER123] = VESSEL_WATER;
     verb(POUR, CONTAINER123);
-    EXPECT_EQ(value[CONTAINER123], 2);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_EMPTY);
     EXPECT_TRUE(ended());
 }
 

@@ -84,7 +84,7 @@ TEST_F(LookTest, TheOpenedChestLetsTheCatOut)
 {
     put(CHEST, START_PLACE);
     put(CAT, OFFSTAGE);
-    value[CHEST] = 1;
+    value[CHEST] = CHEST_AJAR;
     look(CHEST);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SOMETHING_IN_THE_CHEST, ARG2, CAT_CLIMBS_OUT}));
     EXPECT_EQ(location[CAT], START_PLACE);
@@ -203,7 +203,7 @@ TEST_F(LookTest, TheNoticeBoardIsReadOnceForItsState)
     ASSERT_EQ(saids.size(), 1u);
     EXPECT_EQ(saids[0].refno, NOTICE_BOARD);
     EXPECT_EQ(saids[0].flags, SAY_DETAIL);
-    EXPECT_EQ(value[NOTICE_BOARD], 1);
+    EXPECT_EQ(value[NOTICE_BOARD], NOTICE_BOARD_READ);
     // LOOK at the board reads it too.
     look(NOTICE_BOARD);
     EXPECT_EQ(saids[0].refno, NOTICE_BOARD);

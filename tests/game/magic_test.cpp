@@ -104,7 +104,7 @@ TEST_F(MagicTest, TheRunedDoorOpensToItsWordAndSealsAtAnyOther)
     value[MAGIC_WORD] = FENWAITH;
     speak(ESKITH);
     EXPECT_EQ(said_refnos(), (std::vector<int>{RUNED_DOOR_SEALS}));
-    EXPECT_EQ(value[STALKER], 1);
+    EXPECT_EQ(value[STALKER], STALKER_FOLLOWING);
     EXPECT_TRUE(bitest(EVENT_FLAGS, 0));
     // Sealed, no word opens it, and the stalker is not woken twice.
     value[STALKER] = 0;
@@ -112,11 +112,11 @@ TEST_F(MagicTest, TheRunedDoorOpensToItsWordAndSealsAtAnyOther)
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_HAPPENS}));
     EXPECT_EQ(value[STALKER], 0);
 
-    value[RUNED_DOOR] = 0;
+    value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
     command(SAY, FENWAITH);
     run(call_handler(SAY));
     EXPECT_EQ(said_refnos(), (std::vector<int>{ONE_THING_AT_A_TIME, RUNED_DOOR_OPENS}));
-    EXPECT_EQ(value[RUNED_DOOR], 1);
+    EXPECT_EQ(value[RUNED_DOOR], RUNED_DOOR_OPEN);
 }
 
 TEST_F(MagicTest, SayAloneAsksWhatAndSaidToACreatureIsIgnored)
@@ -137,14 +137,14 @@ TEST_F(MagicTest, TheSkystoneFliesFromTheMereAndRefusesAHeavyLoad)
 {
     playing_at(BLACK_MERE_7);
     put(TELEPORTER, BLACK_MERE_7);
-    value[TELEPORTER] = 1;
+    value[TELEPORTER] = TELEPORTER_READY;
     put(JADE_TABLET, CARRIED);
     bitmod(FLAG_SET, JADE_TABLET, NO_TELEPORT);
     verb(FLY);
     EXPECT_EQ(said_refnos(), (std::vector<int>{TOO_HEAVY_TO_FLY}));
-    EXPECT_EQ(value[TELEPORTER], 3); // spent all the same
+    EXPECT_EQ(value[TELEPORTER], TELEPORTER_USED); // spent all the same
     put(JADE_TABLET, LIMBO);
-    value[TELEPORTER] = 1;
+    value[TELEPORTER] = TELEPORTER_READY;
     verb(FLY);
     EXPECT_EQ(value[HERE], ROUNDSHORE);
     EXPECT_EQ(location[TELEPORTER], ROUNDSHORE);

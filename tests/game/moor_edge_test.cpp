@@ -260,7 +260,7 @@ TEST_F(MoorEdge, TheGatesWaysUpDownAndBack)
     value[WHINMOOR_11] = 0;
     at(MOOR_GATE, DIR8);
     EXPECT_EQ(value[HERE], MOOR_GATE_APPROACH_2);
-    EXPECT_EQ(value[WHINMOOR_11], 1); // the Whinmoor's way to the gate is open now
+    EXPECT_EQ(value[WHINMOOR_11], WHINMOOR_11_WAY_OPEN); // the Whinmoor's way to the gate is open now
     at(MOOR_GATE, DIR5);
     EXPECT_EQ(value[HERE], LOST_HUB);
 }
@@ -310,7 +310,7 @@ protected:
 
 TEST_F(SkyRoad, EveryCommandUsesUpOneOfThreeWhitelistedOrNot)
 {
-    value[TRANSIT_PLACE] = 3;
+    value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
     bitmod(FLAG_SET, TRANSIT_PLACE, VISITED);
     ride(TAKE, ROPE);
     EXPECT_EQ(said_refnos(), std::vector<int>{NOT_WHILE_FLYING});
@@ -330,7 +330,7 @@ TEST_F(SkyRoad, EveryCommandUsesUpOneOfThreeWhitelistedOrNot)
 TEST_F(SkyRoad, TheThirdCommandLetsTheGroundWordsThroughAndStopsTheBellweed)
 {
     for (const int word : {STONES, GRASS, BURROW, GREAT_BELLWEED}) {
-        value[TRANSIT_PLACE] = 3;
+        value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
         ride(TAKE, word);
         EXPECT_EQ(ended(), word == GREAT_BELLWEED) << word;
         value[TRANSIT_PLACE] = 1;
@@ -341,12 +341,12 @@ TEST_F(SkyRoad, TheThirdCommandLetsTheGroundWordsThroughAndStopsTheBellweed)
 
 TEST_F(SkyRoad, ALoneLookBeforeTheHengeEndsTheTurnAndTheReplies)
 {
-    value[TRANSIT_PLACE] = 3;
+    value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
     ride(LOOK);
     EXPECT_TRUE(ended());
     EXPECT_TRUE(saids.empty());
     bitmod(FLAG_SET, HENGE, VISITED);
-    value[TRANSIT_PLACE] = 3;
+    value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
     ride(LOOK);
     EXPECT_FALSE(ended());
     ride(LOOK, HENGE);
@@ -369,12 +369,12 @@ TEST_F(SkyRoad, FlyingOnAndTurningBackAreRefused)
         {LOAD_WORD, NO_WORD, NOTHING_TO_LOAD_UP_HERE}, {DIR1, NO_WORD, NOT_WHILE_FLYING},
     };
     for (const Case& c : cases) {
-        value[TRANSIT_PLACE] = 3;
+        value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
         ride(c.arg1, c.arg2);
         EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.arg1 << " " << c.arg2;
     }
     for (const int allowed : {SAVE, SCORE_WORD, QUIT, YES, HASKADUN, WAKE, VERBOSE}) {
-        value[TRANSIT_PLACE] = 3;
+        value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
         ride(allowed);
         EXPECT_FALSE(ended()) << allowed;
     }

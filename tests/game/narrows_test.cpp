@@ -11,7 +11,8 @@ namespace {
 
 using Narrows = PlaceTest;
 
-constexpr int EMPTY = 2, WATER = 3, OIL = 4, MEAD = 5, MASH = 6;
+constexpr int EMPTY = VESSEL_EMPTY, WATER = VESSEL_WATER, OIL = VESSEL_OIL, MEAD = VESSEL_MEAD,
+              MASH = VESSEL_MASH;
 
 // Emptying a container at the door: what it holds decides, and one left
 // elsewhere is the verb's to answer.

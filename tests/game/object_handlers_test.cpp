@@ -20,7 +20,7 @@ protected:
     void carry_oil()
     {
         put(CONTAINER123, CARRIED);
-        value[CONTAINER123] = 4;
+        value[CONTAINER123] = VESSEL_OIL;
     }
     void act(int first, int second = NO_WORD)
     {
@@ -60,7 +60,7 @@ TEST_F(ObjectHandlerTest, OilOnTheBellweedIsPouredQuietly)
     act(LIQUID121, BELLWEED);
     ASSERT_FALSE(saids.empty());
     EXPECT_EQ(last_said().refno, OIL_ON_BELLWEED);
-    EXPECT_NE(value[CONTAINER123], 4);
+    EXPECT_NE(value[CONTAINER123], VESSEL_OIL);
     EXPECT_TRUE(ended());
 }
 

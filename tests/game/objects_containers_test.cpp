@@ -91,7 +91,7 @@ TEST_F(ContainerTest, AQuietPourEmptiesAndMarksWithoutAWord)
     run(p218());
     EXPECT_TRUE(saids.empty());
     EXPECT_FALSE(ended());
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     EXPECT_EQ(value[QUIET_POUR], 0);
     EXPECT_TRUE(bitest(START_PLACE, SPILL_MARK));
 }
@@ -126,7 +126,7 @@ TEST_F(ContainerTest, EmptyingTheSkinOfMashOrOverTheMurklings)
     command(POUR, CONTAINER136);
     run(p268());
     EXPECT_EQ(said_refnos(), std::vector<int>{MASH_TIPPED_OUT});
-    EXPECT_EQ(value[CONTAINER136], 1);
+    EXPECT_EQ(value[CONTAINER136], SKIN_FOULED);
     EXPECT_EQ(location[CONTENT87], START_PLACE);
     EXPECT_EQ(value[CONTENTS], 6);
     EXPECT_EQ(typeword(CONTENTS), REF); // it keeps the container's type word
@@ -143,14 +143,14 @@ TEST_F(ContainerTest, EmptyingTheSkinOfMashOrOverTheMurklings)
     command(THROW, CONTAINER119);
     run(p268());
     EXPECT_EQ(said_refnos(), (std::vector<int>{THROWN_AWAY, CONTAINER_EMPTIED, MURKLINGS_DRENCHED}));
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     EXPECT_TRUE(bitest(BAND, EVENT_MARK2));
 }
 
 TEST_F(ContainerTest, TheBellweedSwellsTwiceAndSlumpsAtTheThirdWatering)
 {
     put(GREAT_BELLWEED, LIMBO);
-    value[BELLWEED] = 0;
+    value[BELLWEED] = BELLWEED_SMALL;
     const int states[] = {1, 2, 0, 1};
     const int texts[] = {BELLWEED_SWELLS, BELLWEED_SWELLS_AGAIN, BELLWEED_SLUMPS, BELLWEED_SWELLS};
     for (int i = 0; i < 4; ++i) {
@@ -163,7 +163,7 @@ TEST_F(ContainerTest, TheBellweedSwellsTwiceAndSlumpsAtTheThirdWatering)
         EXPECT_EQ(bitest(BELLWEED_CAP, UNLISTED), states[i] == 0);
         EXPECT_TRUE(said(texts[i]));
         EXPECT_EQ(last_said().refno, BELLWEED);
-        EXPECT_EQ(value[CONTAINER119], 2);
+        EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     }
     // The flask only trickles.
     holding(CONTAINER123, CARRIED, 3);
@@ -171,7 +171,7 @@ TEST_F(ContainerTest, TheBellweedSwellsTwiceAndSlumpsAtTheThirdWatering)
     command(POUR, BELLWEED);
     run(p903());
     EXPECT_EQ(said_refnos(), std::vector<int>{FLASK_TRICKLES});
-    EXPECT_EQ(value[BELLWEED], 1);
+    EXPECT_EQ(value[BELLWEED], BELLWEED_SWOLLEN);
 }
 
 TEST_F(ContainerTest, AFullContainerDroppedAwayArrivesEmptyAndAnEmptyOneKeepsItsState)
@@ -182,19 +182,19 @@ TEST_F(ContainerTest, AFullContainerDroppedAwayArrivesEmptyAndAnEmptyOneKeepsIts
     command(DROP, CONTAINER119);
     run(p238());
     EXPECT_FALSE(ended());
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     EXPECT_TRUE(bitest(DRIPPING_CAVE, SPILL_MARK));
     // The skin of mash: the mash comes out beside it.
     holding(CONTAINER136, CARRIED, 6);
     command(DROP, CONTAINER136);
     run(p238());
-    EXPECT_EQ(value[CONTAINER136], 1);
+    EXPECT_EQ(value[CONTAINER136], SKIN_FOULED);
     EXPECT_EQ(location[CONTENT87], DRIPPING_CAVE);
     // The closed flask stays closed.
     holding(CONTAINER123, CARRIED, 1);
     command(DROP, CONTAINER123);
     run(p238());
-    EXPECT_EQ(value[CONTAINER123], 1);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_SHUT);
     // Set down here, a full container is put down carefully.
     let_ref(DROP_PLACE, START_PLACE);
     holding(CONTAINER119, CARRIED, 4);
@@ -203,7 +203,7 @@ TEST_F(ContainerTest, AFullContainerDroppedAwayArrivesEmptyAndAnEmptyOneKeepsIts
     run(p238());
     EXPECT_EQ(said_refnos(), std::vector<int>{SET_DOWN_FULL});
     EXPECT_EQ(location[CONTAINER119], START_PLACE);
-    EXPECT_EQ(value[CONTAINER119], 4);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_OIL);
 }
 
 TEST_F(ContainerTest, OilAndWaterOnTheDoor)

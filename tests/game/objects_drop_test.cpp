@@ -80,7 +80,7 @@ TEST_F(DropRulesTest, TheGlowPearlByItsStateTheLightAndWhereItLands)
 TEST_F(DropRulesTest, AShiningPearlLightsADarkPlaceForTheNextTurn)
 {
     put(GLOW_PEARL, CARRIED);
-    value[GLOW_PEARL] = 2;
+    value[GLOW_PEARL] = GLOW_PEARL_DROPPED;
     light(false);
     bitmod(FLAG_CLEAR, STATUS, MOVED);
     command(DROP, GLOW_PEARL);
@@ -91,7 +91,7 @@ TEST_F(DropRulesTest, AShiningPearlLightsADarkPlaceForTheNextTurn)
 TEST_F(DropRulesTest, ADarkPearlDroppedHereNamesNoPlace)
 {
     put(GLOW_PEARL, CARRIED);
-    value[GLOW_PEARL] = 0;
+    value[GLOW_PEARL] = PEARL_GLOWING;
     light(true);
     command(DROP, GLOW_PEARL);
     run(p235());
@@ -105,7 +105,7 @@ TEST_F(DropRulesTest, APearlDroppedIntoTheShaftFromBesideItRollsOntoTheShore)
 {
     at(MERE_SHORE_2);
     put(GLOW_PEARL, CARRIED);
-    value[GLOW_PEARL] = 0;
+    value[GLOW_PEARL] = PEARL_GLOWING;
     let_ref(DROP_PLACE, BELLWEED_SHAFT);
     command(DROP, GLOW_PEARL);
     run(p235());
@@ -116,13 +116,13 @@ TEST_F(DropRulesTest, AtTheScratchedCaveThePearlLightsUpAndShinesFromThenOn)
 {
     at(SCRATCHED_CAVE);
     put(GLOW_PEARL, CARRIED);
-    value[GLOW_PEARL] = 0;
+    value[GLOW_PEARL] = PEARL_GLOWING;
     light(false);
     command(DROP, GLOW_PEARL);
     run(p235());
     EXPECT_EQ(saids.front().refno, PEARL_LIGHTS_THE_SCRATCHES);
     EXPECT_TRUE(said(BLANK_LINE));
-    EXPECT_EQ(value[GLOW_PEARL], 3);
+    EXPECT_EQ(value[GLOW_PEARL], GLOW_PEARL_SPENT);
     EXPECT_TRUE(bitest(STATUS, LIGHT));
     EXPECT_TRUE(ended());
 }
@@ -130,7 +130,7 @@ TEST_F(DropRulesTest, AtTheScratchedCaveThePearlLightsUpAndShinesFromThenOn)
 TEST_F(DropRulesTest, ThreeDropsTurnTheNeedleOneStepAndItsMarkIsToldOnce)
 {
     put(POINTER, CARRIED);
-    value[POINTER] = 5;
+    value[POINTER] = POINTER_SOUTH;
     int marks = 0;
     for (int drop = 0; drop < 3; ++drop) {
         put(POINTER, CARRIED);
@@ -140,7 +140,7 @@ TEST_F(DropRulesTest, ThreeDropsTurnTheNeedleOneStepAndItsMarkIsToldOnce)
         EXPECT_EQ(saids.front().refno, NEEDLE_DROPPED);
         EXPECT_EQ(saids.front().variant, 0);
     }
-    EXPECT_EQ(value[POINTER], 6); // 5 + 9, round the eight points
+    EXPECT_EQ(value[POINTER], POINTER_SOUTHWEST); // 5 + 9, round the eight points
     // 5 -> 8 the first time: the mark; never again.
     EXPECT_EQ(marks, 1);
     for (int drop = 0; drop < 8; ++drop) {
@@ -165,7 +165,7 @@ TEST_F(DropRulesTest, TheNeedleSaysWhereItWent)
     for (const Case& c : cases) {
         at(c.place);
         put(POINTER, CARRIED);
-        value[POINTER] = 1;
+        value[POINTER] = POINTER_NORTH;
         let_ref(DROP_PLACE, c.drop_place);
         command(DROP, POINTER);
         run(p236());
@@ -213,30 +213,30 @@ TEST_F(DropRulesTest, ThrownContainersSpillAndTheMashComesOut)
     let_ref(THROW_PLACE, DRIPPING_CAVE);
     let_ref(THROW_TEXT, NO_ROOM);
     put(CONTAINER136, CARRIED);
-    value[CONTAINER136] = 6;
+    value[CONTAINER136] = VESSEL_MASH;
     put(CONTENT87, OFFSTAGE);
     command(THROW, CONTAINER136);
     run(p878());
-    EXPECT_EQ(value[CONTAINER136], 1);
+    EXPECT_EQ(value[CONTAINER136], SKIN_FOULED);
     EXPECT_EQ(location[CONTENT87], DRIPPING_CAVE);
     EXPECT_FALSE(bitest(DRIPPING_CAVE, SPILL_MARK));
 
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     command(THROW, CONTAINER119);
     run(p878());
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
     EXPECT_TRUE(bitest(DRIPPING_CAVE, SPILL_MARK));
 
     // The flask never marks; the sand of the Drift takes a spill.
     let_ref(THROW_PLACE, DRIFT_1);
     put(CONTAINER123, CARRIED);
-    value[CONTAINER123] = 4;
+    value[CONTAINER123] = VESSEL_OIL;
     command(THROW, CONTAINER123);
     run(p878());
-    EXPECT_EQ(value[CONTAINER123], 2);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_EMPTY);
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     command(THROW, CONTAINER119);
     run(p878());
     EXPECT_FALSE(bitest(DRIFT_1, SPILL_MARK));
@@ -245,12 +245,12 @@ TEST_F(DropRulesTest, ThrownContainersSpillAndTheMashComesOut)
 TEST_F(DropRulesTest, TheLitLanternThrownIntoTheDarkEndsTheTurnInTheDark)
 {
     put(LAMP, CARRIED);
-    value[LAMP] = 1;
+    value[LAMP] = LAMP_LIT;
     let_ref(THROW_PLACE, LIMBO);
     let_ref(THROW_TEXT, NO_ROOM);
     command(THROW, LAMP);
     run(p878());
-    EXPECT_EQ(value[LAMP], 0);
+    EXPECT_EQ(value[LAMP], LAMP_DARK);
     EXPECT_EQ(location[LAMP], LIMBO);
     EXPECT_TRUE(ended());
 }
@@ -307,7 +307,7 @@ TEST_F(DropRulesTest, TheNewtLetOutMeetsTheFirstCreatureNear)
         at(START_PLACE);
         put(CAGE, CARRIED);
         put(NEWT, CARRIED);
-        value[NEWT] = 1;
+        value[NEWT] = NEWT_CAGED;
         put(c.creature, START_PLACE);
         value[c.creature] = c.state;
         command(DROP, NEWT);
@@ -317,7 +317,7 @@ TEST_F(DropRulesTest, TheNewtLetOutMeetsTheFirstCreatureNear)
         if (c.variant >= 0) {
             EXPECT_EQ(saids.front().qualifier, c.variant) << c.creature;
         }
-        EXPECT_EQ(value[NEWT], 0);
+        EXPECT_EQ(value[NEWT], NEWT_FREE);
         EXPECT_TRUE(ended());
         if (c.creature == TOAD) {
             EXPECT_EQ(location[TOAD], LIMBO);

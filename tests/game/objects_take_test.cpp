@@ -60,7 +60,7 @@ TEST_F(TakeRulesTest, TheTabletDrawsTheDoorsWordOnceAtItsFirstTake)
     for (int k = 0; k < 4; ++k) {
         put(JADE_TABLET, START_PLACE);
         value[JADE_TABLET] = 0;
-        value[RUNED_DOOR] = 0;
+        value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
         command(TAKE, JADE_TABLET);
         rseed = seed_giving({{4, k}});
         run(p377());
@@ -98,7 +98,7 @@ TEST_F(TakeRulesTest, AFullPackDropsTheRestOfTheLine)
 
     // The salamander fits whatever the load.
     put(SALAMANDER, START_PLACE);
-    value[SALAMANDER] = 2;
+    value[SALAMANDER] = SALAMANDER_GLOWING;
     command(TAKE, SALAMANDER);
     run(p372());
     EXPECT_EQ(said_refnos(), std::vector<int>{SALAMANDER_TAKEN});
@@ -109,7 +109,7 @@ TEST_F(TakeRulesTest, TheCageComesWithItsNewt)
 {
     put(CAGE, START_PLACE);
     put(NEWT, START_PLACE);
-    value[NEWT] = 1;
+    value[NEWT] = NEWT_CAGED;
     value[PHASE] = PH_FINAL;
     command(TAKE, CAGE);
     run(p374());
@@ -121,7 +121,7 @@ TEST_F(TakeRulesTest, TheCageComesWithItsNewt)
 TEST_F(TakeRulesTest, TheGlowPearlOnceLaidDownStaysWhereItIs)
 {
     put(GLOW_PEARL, START_PLACE);
-    value[GLOW_PEARL] = 3;
+    value[GLOW_PEARL] = GLOW_PEARL_SPENT;
     command(TAKE, GLOW_PEARL);
     run(p379());
     EXPECT_EQ(said_refnos(), std::vector<int>{GLOW_PEARL_WONT_COME});
@@ -201,7 +201,7 @@ TEST_F(TakeRulesTest, TheRopeTakenInTheFinalStageLeavesTheAcknowledgementPlainAg
     let_ref(HERE, HERMITS_FIRE);
     put(ROPE, HOARD);
     put(FORK, LIMBO);
-    value[ROPE] = 1;
+    value[ROPE] = ROPE_TIED;
     command(TAKE, FORK);
     run(p729());
     EXPECT_EQ(said_refnos(), (std::vector<int>{VERB_DONE, DONE_TO_OBJECT}));

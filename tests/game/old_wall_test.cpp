@@ -59,7 +59,7 @@ TEST_F(OldWall, WhatIsThrownFallsDownTheRootHoleUnlessTheWyvernWatchesIt)
 
 TEST_F(OldWall, TheOpenedBellweedGivesTwoWaysAndTheNeedleHoldsBackFromBoth)
 {
-    value[GREAT_BELLWEED] = 2;
+    value[GREAT_BELLWEED] = GREAT_BELLWEED_FLOOR_BROKEN;
     at(OLD_WALL, CLIMB, DIR10);
     EXPECT_EQ(said_refnos(), std::vector<int>{DOWN_THE_ROOT_HOLE});
     EXPECT_EQ(value[HERE], BLACK_MERE_13);
@@ -89,7 +89,7 @@ TEST_F(OldWall, TheShutRootHoleIsNoWay)
     EXPECT_EQ(said_refnos(), std::vector<int>{ROOT_HOLE_TOO_NARROW});
     at(OLD_WALL, CLIMB, ROOT_HOLE);
     EXPECT_EQ(said_refnos(), std::vector<int>{NOT_HERE});
-    value[GREAT_BELLWEED] = 1;
+    value[GREAT_BELLWEED] = GREAT_BELLWEED_SWOLLEN;
     at(OLD_WALL, CLIMB, BELLWEED); // the bellweed is its root hole here
     EXPECT_EQ(said_refnos(), std::vector<int>{ROOTS_STILL_STIRRING});
     at(OLD_WALL, DIR7);

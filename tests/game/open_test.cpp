@@ -41,7 +41,7 @@ TEST_F(OpenTest, OneWordOpenTakesTheOnlyOpenableThingHereThenTheOnlyOneCarried)
     verb(OPEN);
     EXPECT_EQ(value[ARG2], CONTAINER123);
     EXPECT_EQ(said_refnos(), (std::vector<int>{FLASK_UNSTOPPED}));
-    EXPECT_EQ(value[CONTAINER123], 2);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_EMPTY);
 
     // Two here: several, and no clause reads a state through -3.
     put(CONTAINER123, LIMBO);
@@ -64,12 +64,12 @@ TEST_F(OpenTest, TheGreatGateWantsTheKeysAndNotTheDeposit)
 {
     at(GATESTONE);
     put(GREAT_GATE, GATESTONE);
-    value[GREAT_GATE] = 0;
+    value[GREAT_GATE] = GREAT_GATE_SHUT;
 
     // Without the keys, the gate is tried as LIFT tries it.
     verb(OPEN, GREAT_GATE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{GATE_WONT_LIFT, BLANK_LINE}));
-    EXPECT_EQ(value[GREAT_GATE], 0);
+    EXPECT_EQ(value[GREAT_GATE], GREAT_GATE_SHUT);
 
     // With them it swings open, and the gate's place stops asking for hints.
     put(KEYS, CARRIED);
@@ -77,7 +77,7 @@ TEST_F(OpenTest, TheGreatGateWantsTheKeysAndNotTheDeposit)
     verb(OPEN, GREAT_GATE);
     ASSERT_EQ(said_refnos(), (std::vector<int>{GATE_SWINGS}));
     EXPECT_EQ(last_said().variant, 2);
-    EXPECT_EQ(value[GREAT_GATE], 1);
+    EXPECT_EQ(value[GREAT_GATE], GREAT_GATE_OPEN);
     EXPECT_FALSE(bitest(GATESTONE, HINTABLE));
 
     // Open already: said before any key is looked for.
@@ -87,14 +87,14 @@ TEST_F(OpenTest, TheGreatGateWantsTheKeysAndNotTheDeposit)
     EXPECT_EQ(last_said().qualifier, ARG2);
 
     // UNLOCK reaches the same clause, saying the unlocked variant.
-    value[GREAT_GATE] = 0;
+    value[GREAT_GATE] = GREAT_GATE_SHUT;
     put(KEYS, CARRIED);
     verb(UNLOCK, GREAT_GATE);
     ASSERT_EQ(said_refnos(), (std::vector<int>{GATE_SWINGS}));
     EXPECT_EQ(last_said().variant, 1);
 
     // UNLOCK without the keys is refused naming them.
-    value[GREAT_GATE] = 0;
+    value[GREAT_GATE] = GREAT_GATE_SHUT;
     put(KEYS, LIMBO);
     verb(UNLOCK, GREAT_GATE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOT_CARRYING}));
@@ -110,7 +110,7 @@ TEST_F(OpenTest, AMisusedWordOrTheDepositKeepsTheGateShut)
     verb(OPEN, GREAT_GATE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{GATE_LOCK_WONT_TURN}));
     EXPECT_TRUE(ended());
-    EXPECT_EQ(value[GREAT_GATE], 0);
+    EXPECT_EQ(value[GREAT_GATE], GREAT_GATE_SHUT);
     EXPECT_FALSE(bitest(EVENT_FLAGS, 3));
 
     // Past the deposit the gate is sealed, and says so once.
@@ -138,7 +138,7 @@ TEST_F(OpenTest, TheBeaconOpensOnlyInTheDelversLetters)
     verb(OPEN, BEACON);
     EXPECT_TRUE(said(BEACON_LIGHTS));
     EXPECT_EQ(value[MSG_WORD], PULL);
-    EXPECT_EQ(value[BEACON_STAIR], 1);
+    EXPECT_EQ(value[BEACON_STAIR], BEACON_STAIR_LIT);
     EXPECT_TRUE(ended());
 
     // Lit: it is open, named as a door.
@@ -165,8 +165,8 @@ TEST_F(OpenTest, KindleLightsTheBeaconOrKeepsItsSecret)
     ASSERT_EQ(said_refnos(), (std::vector<int>{PITCH_CATCHES, BEACON_LIGHTS}));
     EXPECT_EQ(saids[0].qualifier, KINDLE);
     EXPECT_EQ(saids[1].qualifier, KINDLE);
-    EXPECT_EQ(value[BEACON_STAIR], 1);
-    EXPECT_EQ(value[BEACON_CROSSING], 1);
+    EXPECT_EQ(value[BEACON_STAIR], BEACON_STAIR_LIT);
+    EXPECT_EQ(value[BEACON_CROSSING], BEACON_CROSSING_LIT);
 
     verb(KINDLE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{WORD_NOT_KNOWN}));
@@ -180,7 +180,7 @@ TEST_F(OpenTest, ThePortcullisOpenAlreadyIsNamedAsADoor)
     verb(OPEN, PORTCULLIS);
     ASSERT_EQ(said_refnos(), (std::vector<int>{PORTCULLIS_MOVES}));
     EXPECT_EQ(last_said().variant, 1);
-    EXPECT_EQ(value[STORES], 1);
+    EXPECT_EQ(value[STORES], STORES_GATE_UP);
 
     verb(OPEN, PORTCULLIS);
     EXPECT_EQ(said_refnos(), (std::vector<int>{ALREADY_OPEN}));
@@ -192,7 +192,7 @@ TEST_F(OpenTest, ThePortcullisOpenAlreadyIsNamedAsADoor)
     verb(PUSH, PORTCULLIS);
     ASSERT_EQ(said_refnos(), (std::vector<int>{PORTCULLIS_MOVES}));
     EXPECT_EQ(last_said().variant, 0);
-    EXPECT_EQ(value[PORTCULLIS], 0);
+    EXPECT_EQ(value[PORTCULLIS], PORTCULLIS_DOWN);
     EXPECT_EQ(value[LEVER_ROOM], 0);
 
     // While the hold is closing it will not move.
@@ -208,44 +208,44 @@ TEST_F(OpenTest, TheInnerShutterOpensByAPullFromTheHallsOnly)
     verb(PUSH, INNER_SHUTTER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{WONT_MOVE_THAT_WAY}));
     EXPECT_EQ(last_said().qualifier, INNER_SHUTTER);
-    EXPECT_EQ(value[INNER_SHUTTER], 0);
+    EXPECT_EQ(value[INNER_SHUTTER], INNER_SHUTTER_SHUT);
 
     verb(PULL, INNER_SHUTTER);
     ASSERT_EQ(said_refnos(), (std::vector<int>{INNER_SHUTTER_OPENED}));
     EXPECT_EQ(last_said().variant, 0);
-    EXPECT_EQ(value[INNER_SHUTTER], 1);
+    EXPECT_EQ(value[INNER_SHUTTER], INNER_SHUTTER_OPEN);
 
     verb(CLOSE, INNER_SHUTTER);
     ASSERT_EQ(said_refnos(), (std::vector<int>{INNER_SHUTTER_CLOSED}));
-    EXPECT_EQ(value[INNER_SHUTTER], 0);
+    EXPECT_EQ(value[INNER_SHUTTER], INNER_SHUTTER_SHUT);
 }
 
 TEST_F(OpenTest, TheShutterAtTheHoardGateCountsItsOpenings)
 {
     at(HOARD_GATE);
     put(SHUTTER, HOARD_GATE);
-    value[SHUTTER] = 0;
+    value[SHUTTER] = SHUTTER_FAST;
     verb(OPEN, SHUTTER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SHUTTER_WONT_MOVE}));
 
-    value[SHUTTER] = 2;
+    value[SHUTTER] = SHUTTER_LOOSE;
     const int swings = value[PENDULUM];
     verb(OPEN, SHUTTER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SHUTTER_RAISED}));
-    EXPECT_EQ(value[SHUTTER], 1);
-    EXPECT_EQ(value[HOARD_GATE], 1);
+    EXPECT_EQ(value[SHUTTER], SHUTTER_OPEN);
+    EXPECT_EQ(value[HOARD_GATE], HOARD_GATE_PASSED);
     EXPECT_EQ(value[PENDULUM], swings + 1);
 
     verb(CLOSE, SHUTTER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{HOARD_GATE_GOES_DARK}));
-    EXPECT_EQ(value[SHUTTER], 2);
+    EXPECT_EQ(value[SHUTTER], SHUTTER_LOOSE);
 }
 
 TEST_F(OpenTest, ForcingAtTheHoardGateWarnsThreeTimesAndKillsTheFourth)
 {
     at(HOARD_GATE);
     put(SHUTTER, HOARD_GATE);
-    value[SHUTTER] = 0;
+    value[SHUTTER] = SHUTTER_FAST;
     value[PENDULUM] = 0;
     const struct {
         int text;
@@ -272,7 +272,7 @@ TEST_F(OpenTest, ForcingAnOpenDoorOrNothing)
 {
     at(LEVER_ROOM);
     put(PORTCULLIS, LEVER_ROOM);
-    value[PORTCULLIS] = 1;
+    value[PORTCULLIS] = PORTCULLIS_UP;
     verb(FORCE, PORTCULLIS);
     EXPECT_EQ(said_refnos(), (std::vector<int>{WONT_BE_FORCED}));
 
@@ -287,7 +287,7 @@ TEST_F(OpenTest, ClosingTheChestLetsTheLookSayItsClosingVariantOnce)
     at(CHEST_ROOM);
     put(CHEST, CHEST_ROOM);
     put(CAT, LIMBO);
-    value[CHEST] = 1;
+    value[CHEST] = CHEST_AJAR;
     verb(CLOSE, CHEST);
     EXPECT_TRUE(said(SOMETHING_IN_THE_CHEST));
     for (const Said& s : saids) {
@@ -305,18 +305,18 @@ TEST_F(OpenTest, ClosingTheChestLetsTheLookSayItsClosingVariantOnce)
 
     // The cat while the teeth are still to come: they turn up once; found
     // already, the lid just sticks.
-    value[CHEST] = 1;
+    value[CHEST] = CHEST_AJAR;
     put(CAT, CHEST_ROOM);
-    value[CAT] = 1;
+    value[CAT] = CAT_FRIENDLY;
     bitmod(FLAG_SET, SILVER_TEETH, SEEN);
     verb(CLOSE, CHEST);
     EXPECT_EQ(said_refnos(), (std::vector<int>{CHEST_LID_STUCK}));
     EXPECT_TRUE(ended());
 
     // The cat that has given up the teeth is shut in.
-    value[CHEST] = 1;
+    value[CHEST] = CHEST_AJAR;
     put(CAT, CHEST_ROOM);
-    value[CAT] = 2;
+    value[CAT] = CAT_BROUGHT_TEETH;
     verb(CLOSE, CHEST);
     EXPECT_EQ(said_refnos(), (std::vector<int>{CAT_SHUT_IN}));
     EXPECT_EQ(location[CAT], LIMBO);
@@ -340,7 +340,7 @@ TEST_F(OpenTest, CloseAnswersByTheThing)
     value[CONTAINER123] = 0;
     verb(CLOSE, CONTAINER123);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOT_OPEN}));
-    value[CONTAINER123] = 2;
+    value[CONTAINER123] = VESSEL_EMPTY;
     verb(CLOSE, CONTAINER123);
     EXPECT_EQ(said_refnos(), (std::vector<int>{FLASK_STOPPED_AGAIN}));
 
@@ -360,29 +360,29 @@ TEST_F(OpenTest, TheCofferAndTheSalamander)
     verb(OPEN, COFFER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_WONT_SHIFT}));
 
-    value[SALAMANDER] = 1;
+    value[SALAMANDER] = SALAMANDER_CONTENT;
     verb(OPEN, COFFER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_OFF_COFFER}));
-    EXPECT_EQ(value[COFFER], 1);
-    EXPECT_EQ(value[SALAMANDER], 2);
+    EXPECT_EQ(value[COFFER], COFFER_OPEN);
+    EXPECT_EQ(value[SALAMANDER], SALAMANDER_GLOWING);
 
     // Closed with the salamander at hand (here carried), it goes back onto
     // the shut lid, and the keys open the coffer again as the first time.
     put(SALAMANDER, CARRIED);
     verb(CLOSE, COFFER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_BACK_ON_COFFER}));
-    EXPECT_EQ(value[SALAMANDER], 1);
+    EXPECT_EQ(value[SALAMANDER], SALAMANDER_CONTENT);
     EXPECT_EQ(location[SALAMANDER], HOT_CAVE);
-    EXPECT_EQ(value[COFFER], 2);
+    EXPECT_EQ(value[COFFER], COFFER_SHUT_AGAIN);
     verb(OPEN, COFFER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_OFF_COFFER}));
-    EXPECT_EQ(value[COFFER], 1);
+    EXPECT_EQ(value[COFFER], COFFER_OPEN);
 
     // Without the salamander it is simply shut.
     put(SALAMANDER, LIMBO);
     verb(CLOSE, COFFER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{COFFER_CLOSED}));
-    EXPECT_EQ(value[COFFER], 2);
+    EXPECT_EQ(value[COFFER], COFFER_SHUT_AGAIN);
 
     // Without the keys the coffer is refused naming them.
     value[COFFER] = 0;

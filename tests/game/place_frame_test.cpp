@@ -193,7 +193,7 @@ TEST_F(PlaceFrame, StartAgainEntriesComeFirstAndOnlyInTheSecondStart)
 TEST_F(PlaceFrame, ThePointerCheckUsesTheFirstMatchingAim)
 {
     put(POINTER, CARRIED);
-    value[POINTER] = 7; // west, and its neighbours northwest and southwest
+    value[POINTER] = POINTER_WEST; // west, and its neighbours northwest and southwest
     at_fixture(HOLLOW_WAY); // listed under west first
     EXPECT_EQ(value[MOVE_DIR], DIR7);
     EXPECT_EQ(typeword(MOVE_DIR), REF);
@@ -201,7 +201,7 @@ TEST_F(PlaceFrame, ThePointerCheckUsesTheFirstMatchingAim)
     EXPECT_EQ(last_said().qualifier, DIR7);
     EXPECT_EQ(value[HERE], START_PLACE);
 
-    value[POINTER] = 3; // east: west passes
+    value[POINTER] = POINTER_EAST; // east: west passes
     at_fixture(HOLLOW_WAY);
     EXPECT_EQ(value[HERE], HOLLOW_WAY);
 }
@@ -209,7 +209,7 @@ TEST_F(PlaceFrame, ThePointerCheckUsesTheFirstMatchingAim)
 TEST_F(PlaceFrame, AnAimThatMatchesNothingKeepsMoveDir)
 {
     put(POINTER, CARRIED);
-    value[POINTER] = 1;
+    value[POINTER] = POINTER_NORTH;
     command(DIR5);
     let_ref(MOVE_DIR, DIR5); // as the dispatch leaves a compass word
     run(fixture_place());
@@ -269,7 +269,7 @@ int fixture_mountain()
     if (gate_or(all_of({named(TAKE), named(GORSE)}))) {
         CALL(exits({
             {HEATH_GATE, {DIR7}, WAY_TO},
-            exit_if(value[POINTER] == 1, {CROSSING, {DIR5}}, says_with(CANT_GO_THAT_WAY, DIR5)),
+            exit_if(value[POINTER] == POINTER_NORTH, {CROSSING, {DIR5}}, says_with(CANT_GO_THAT_WAY, DIR5)),
             exit_if(0, {CLIFF_FOOT, {DIR8}}),
             {HOLLOW_WAY, {DIR8, GORSE}},
         }));
@@ -411,7 +411,7 @@ TEST_F(PlaceFrame, PointerCasesAnswerByTheCarriedPointersState)
             {{2, 2}, {}, says(NO_GOOD), CROSSING},
         });
     };
-    value[POINTER] = 7; // not carried: nothing
+    value[POINTER] = POINTER_WEST; // not carried: nothing
     next(DIR9);
     run(step());
     EXPECT_TRUE(saids.empty());
@@ -423,13 +423,13 @@ TEST_F(PlaceFrame, PointerCasesAnswerByTheCarriedPointersState)
     EXPECT_EQ(said_refnos(), (std::vector<int>{WAY_TO, SOMETHING_STOPS_YOU}));
     EXPECT_TRUE(ended());
 
-    value[POINTER] = 2;
+    value[POINTER] = POINTER_NORTHEAST;
     next(DIR9);
     run(step());
     EXPECT_EQ(value[HERE], CROSSING);
     EXPECT_EQ(said_refnos(), std::vector<int>{NO_GOOD});
 
-    value[POINTER] = 4; // no case holds: the way is the walker's
+    value[POINTER] = POINTER_SOUTHEAST; // no case holds: the way is the walker's
     next(DIR9);
     run(step());
     EXPECT_FALSE(ended());

@@ -27,7 +27,7 @@ TEST_F(PuzzleTurnsTest, OpenAndCloseTheChestAndTheCageThenThinkAndWave)
                  "wave fork"});
 
     EXPECT_EQ(turn(), (Texts{CHEST_OPENED}));
-    EXPECT_EQ(value[CHEST], 1);
+    EXPECT_EQ(value[CHEST], CHEST_AJAR);
     EXPECT_EQ(turn(), (Texts{ALREADY_OPEN}));
     // Closing it on nothing, the look says what stirs inside, in its closing
     // variant this once, and the cat climbs out.

@@ -163,12 +163,12 @@ TEST_F(PuzzleTest, TheSkystoneSetDownAndSatOn)
     playing_at(DRIFT_BORDER_1);
     bitmod(FLAG_CLEAR, DRIFT_BORDER_1, RESTRICTED);
     put(TELEPORTER, DRIFT_BORDER_1);
-    value[TELEPORTER] = 0;
+    value[TELEPORTER] = TELEPORTER_IDLE;
     bitmod(FLAG_CLEAR, TELEPORTER, EVENT_MARK);
     verb(LAND);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_DRIFTS_OFF}));
     EXPECT_EQ(location[TELEPORTER], DRIFT_BORDER_2);
-    EXPECT_EQ(value[TELEPORTER], 2);
+    EXPECT_EQ(value[TELEPORTER], TELEPORTER_AT_REST);
 
     playing_at(DRIFT_BORDER_2);
     verb(LAND);
@@ -176,7 +176,7 @@ TEST_F(PuzzleTest, TheSkystoneSetDownAndSatOn)
     EXPECT_EQ(last_said().variant, 2);
     verb(SIT);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_HUM_CHANGES}));
-    EXPECT_EQ(value[TELEPORTER], 0);
+    EXPECT_EQ(value[TELEPORTER], TELEPORTER_IDLE);
 
     put(TELEPORTER, CARRIED);
     verb(LAND);
@@ -197,7 +197,7 @@ TEST_F(PuzzleTest, ChalkInTheHoneycombMaze)
     run(answer_question());
     EXPECT_EQ(value[PENALTY], penalty + price);
 
-    value[HONEYCOMB_CELL_27] = 1;
+    value[HONEYCOMB_CELL_27] = HONEYCOMB_CELL_MARKED;
     bitmod(FLAG_CLEAR, LAIR, VISITED);
     bitmod(FLAG_CLEAR, PROGRESS_FLAGS, 8);
     bitmod(FLAG_SET, HONEYCOMB_CELL_27, VISITED);

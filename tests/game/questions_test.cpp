@@ -117,7 +117,7 @@ TEST_F(QuestionsTest, TheAttackQuestionsNameTheirTarget)
 TEST_F(QuestionsTest, AnAwakeSlothIsNotAsked)
 {
     ask(SLOTH_ATTACK);
-    value[SLOTH] = 1;
+    value[SLOTH] = SLOTH_HALF_AWAKE;
     command(ATTACK, SLOTH);
     value[QUESTION] = Q_NONE;
     run(p514());
@@ -136,8 +136,8 @@ TEST_F(QuestionsTest, TheWokenSlothRollsThePlayerAndThePortablesToTheNearSide)
     EXPECT_EQ(location[LAMP], SLOTH_CAVE);
     EXPECT_EQ(location[SLOTH], SLOTH_CAVE);
     EXPECT_EQ(location[NET], SLOTH_CAVE);
-    EXPECT_EQ(value[SLOTH], 1);
-    EXPECT_EQ(value[TELEPORTER], 2);
+    EXPECT_EQ(value[SLOTH], SLOTH_HALF_AWAKE);
+    EXPECT_EQ(value[TELEPORTER], TELEPORTER_AT_REST);
     EXPECT_TRUE(in_range(value[O21_TIMER], 5, 10));
 }
 
@@ -234,7 +234,7 @@ TEST_F(QuestionsTest, TheWayOnFromTheEdgeTellsWhatWasKept)
             put(LAMP, CARRIED);
         if (c.worn_ring) {
             put(WARDING_RING, CARRIED);
-            value[WARDING_RING] = 2;
+            value[WARDING_RING] = WEARABLE_WORN;
         }
         if (c.other)
             put(GOBLET, CARRIED);

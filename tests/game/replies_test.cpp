@@ -276,19 +276,19 @@ TEST_F(RepliesTest, PlaceWord206AndTheLiquids)
 
     // Water in the skin, the flask or the jug, or a spring here.
     location[CONTAINER136] = CARRIED;
-    value[CONTAINER136] = 7;
+    value[CONTAINER136] = SKIN_WATER_SIPPED;
     command(LIQUID120);
     run(p398());
     EXPECT_EQ(said_refnos(), std::vector<int>{1507});
     EXPECT_TRUE(bitest(STATUS, WANTS_OBJECT));
-    value[CONTAINER136] = 2;
+    value[CONTAINER136] = VESSEL_EMPTY;
     command(DRINK, LIQUID120);
     run(p398());
     EXPECT_EQ(said_refnos(), std::vector<int>{1319});
     EXPECT_EQ(saids[0].qualifier, LIQUID120);
     // Rock oil in the flask.
     location[CONTAINER123] = CARRIED;
-    value[CONTAINER123] = 4;
+    value[CONTAINER123] = VESSEL_OIL;
     command(POUR, LIQUID121);
     run(p397());
     EXPECT_EQ(said_refnos(), std::vector<int>{1403});

@@ -11,8 +11,6 @@ namespace {
 
 using River = PlaceTest;
 
-constexpr int WORN = 2;
-
 class HagsCrossing : public River {
 protected:
     void SetUp() override
@@ -20,7 +18,7 @@ protected:
         River::SetUp();
         // The hag is away and her post stands empty, as a game begins.
         put(HAG, OFFSTAGE);
-        value[HAG] = 0;
+        value[HAG] = HAG_BARS;
         put(TOLL_POST, HAGS_LANDING);
     }
     void cross_from(int landing)
@@ -48,27 +46,27 @@ TEST_F(HagsCrossing, TheHagComesIsPaidLetsTwoCrossingsAndComesBack)
     // A treasure thrown pays her: she goes, the post is empty again.
     pay_with(HAGS_LANDING, SAPPHIRE);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_TAKES_PAYMENT});
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     EXPECT_EQ(location[HAG], OFFSTAGE);
     EXPECT_EQ(location[SAPPHIRE], LIMBO);
     EXPECT_EQ(location[TOLL_POST], HAGS_LANDING);
     // Over, then back.
     cross_from(HAGS_LANDING);
     EXPECT_EQ(value[HERE], FAR_LANDING);
-    EXPECT_EQ(value[HAG], 2);
+    EXPECT_EQ(value[HAG], HAG_SCOWLING);
     // The next crossing brings her back, and she must be paid again.
     cross_from(FAR_LANDING);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_COMES_BACK});
-    EXPECT_EQ(value[HAG], 0);
+    EXPECT_EQ(value[HAG], HAG_BARS);
     EXPECT_EQ(location[HAG], HAGS_LANDING);
     EXPECT_TRUE(bitest(HAG, TWO_SIDED));
     EXPECT_EQ(value[HERE], FAR_LANDING);
     // Paid from the far side, over and back.
     pay_with(FAR_LANDING, FLUTE);
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     cross_from(FAR_LANDING);
     EXPECT_EQ(value[HERE], HAGS_LANDING);
-    EXPECT_EQ(value[HAG], 2);
+    EXPECT_EQ(value[HAG], HAG_SCOWLING);
 }
 
 TEST_F(HagsCrossing, AWornTreasureIsRefusedOnlyAtTheNearLanding)
@@ -76,14 +74,14 @@ TEST_F(HagsCrossing, AWornTreasureIsRefusedOnlyAtTheNearLanding)
     put(HAG, HAGS_LANDING);
     put(TOLL_POST, OFFSTAGE);
     put(SILVER_MAIL, CARRIED);
-    value[SILVER_MAIL] = WORN;
+    value[SILVER_MAIL] = WEARABLE_WORN;
     at(HAGS_LANDING, THROW, SILVER_MAIL);
     EXPECT_TRUE(ended());
-    EXPECT_EQ(value[HAG], 0);
+    EXPECT_EQ(value[HAG], HAG_BARS);
     EXPECT_EQ(location[SILVER_MAIL], CARRIED);
     at(FAR_LANDING, THROW, SILVER_MAIL);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_TAKES_PAYMENT});
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     EXPECT_EQ(location[SILVER_MAIL], LIMBO);
 }
 
@@ -117,15 +115,15 @@ TEST_F(HagsCrossing, TheMoonstoneIsMarkedWhenPaidAndLostWhenPaidAgain)
     put(TOLL_POST, OFFSTAGE);
     pay_with(HAGS_LANDING, MOONSTONE);
     EXPECT_TRUE(bitest(MOONSTONE, EVENT_MARK));
-    EXPECT_EQ(value[HAG], 1);
+    EXPECT_EQ(value[HAG], HAG_COUNTING);
     // Called home and paid again, once she knows it.
     put(HAG, HAGS_LANDING);
     put(TOLL_POST, OFFSTAGE);
-    value[HAG] = 0;
+    value[HAG] = HAG_BARS;
     bitmod(FLAG_SET, HAG, EVENT_MARK);
     pay_with(HAGS_LANDING, MOONSTONE);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_KNOWS_THE_MOONSTONE});
-    EXPECT_EQ(value[HAG], 0);
+    EXPECT_EQ(value[HAG], HAG_BARS);
     EXPECT_EQ(location[MOONSTONE], LIMBO);
     EXPECT_TRUE(bitest(MOONSTONE, EVENT_MARK2));
 }
@@ -138,7 +136,7 @@ TEST_F(HagsCrossing, TheSalamanderDrivesHerOff)
     put(SALAMANDER, CARRIED);
     at(FAR_LANDING, DROP, SALAMANDER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SALAMANDER_SET_DOWN, HAG_FLEES_THE_SALAMANDER}));
-    EXPECT_EQ(value[HAG], 3);
+    EXPECT_EQ(value[HAG], HAG_DRIVEN_OFF);
     EXPECT_EQ(location[HAG], LIMBO);
     EXPECT_EQ(location[SALAMANDER], FAR_LANDING);
     EXPECT_EQ(location[TOLL_POST], HAGS_LANDING);
@@ -149,23 +147,23 @@ TEST_F(HagsCrossing, TheSalamanderDrivesHerOff)
     EXPECT_EQ(value[HERE], FAR_LANDING);
 
     // Lying at the landing when she would come back.
-    value[HAG] = 2;
+    value[HAG] = HAG_SCOWLING;
     put(HAG, OFFSTAGE);
     at(FAR_LANDING, DIR6);
     EXPECT_EQ(said_refnos(), std::vector<int>{SALAMANDER_DRIVES_HER_OFF});
-    EXPECT_EQ(value[HAG], 3);
+    EXPECT_EQ(value[HAG], HAG_DRIVEN_OFF);
 }
 
 TEST_F(HagsCrossing, TheCorkBeltFloatsTheWalkerOver)
 {
     put(CORK_BELT, CARRIED);
-    value[CORK_BELT] = WORN;
+    value[CORK_BELT] = WEARABLE_WORN;
     at(HAGS_LANDING, CROSS);
     EXPECT_EQ(value[HERE], FAR_LANDING);
     EXPECT_EQ(said_refnos(), std::vector<int>{HAG_WATCHES_YOU_FLOAT});
-    EXPECT_EQ(value[HAG], 0);
+    EXPECT_EQ(value[HAG], HAG_BARS);
     // Once she is gone it floats the walker over without her watching.
-    value[HAG] = 3;
+    value[HAG] = HAG_DRIVEN_OFF;
     at(FAR_LANDING, CROSS);
     EXPECT_EQ(value[HERE], HAGS_LANDING);
     EXPECT_TRUE(said_refnos().empty());
@@ -174,11 +172,11 @@ TEST_F(HagsCrossing, TheCorkBeltFloatsTheWalkerOver)
 TEST_F(HagsCrossing, BothDeathsCloseTheCrossingForGood)
 {
     // Carrying the salamander back over.
-    value[HAG] = 3;
+    value[HAG] = HAG_DRIVEN_OFF;
     put(SALAMANDER, CARRIED);
     at(FAR_LANDING, CROSS);
     EXPECT_TRUE(said(RAFT_CAPSIZED_BY_THE_HAG));
-    EXPECT_EQ(value[RAFT], 1);
+    EXPECT_EQ(value[RAFT], RAFT_GLOWING);
     EXPECT_EQ(value[QUESTION], Q_RESURRECT);
     EXPECT_EQ(location[TOLL_POST], OFFSTAGE);
     at(HAGS_LANDING, CROSS);
@@ -189,9 +187,9 @@ TEST_F(HagsCrossing, BothDeathsCloseTheCrossingForGood)
         bool salamander_here;
         int variant, raft;
     };
-    for (const Case& c : {Case{true, 0, 1}, Case{false, 1, 2}}) {
-        value[RAFT] = 0;
-        value[HAG] = 3;
+    for (const Case& c : {Case{true, 0, RAFT_GLOWING}, Case{false, 1, RAFT_SUNK}}) {
+        value[RAFT] = RAFT_DARK;
+        value[HAG] = HAG_DRIVEN_OFF;
         bitmod(FLAG_SET, HAG, EVENT_MARK);
         put(SALAMANDER, c.salamander_here ? FAR_LANDING : LIMBO);
         at(FAR_LANDING, CROSS);
@@ -237,25 +235,25 @@ TEST_F(River, TheGulfIsCrossedOnlyWithTheWardingRingWorn)
 {
     struct Case {
         const char* what;
-        int gulf;
+        int gulf; // 1: the bridge still forming, which bears the walker as well
         bool ring_carried, ring_worn, salamander;
         std::vector<int> said;
         int lands; // 0: the player dies
     };
     const std::vector<Case> cases = {
-        {"no bridge", 0, true, true, false, {GULF_UNSPANNED}, RIVER_STAIR},
+        {"no bridge", GULF_UNBRIDGED, true, true, false, {GULF_UNSPANNED}, RIVER_STAIR},
         {"guarded", 1, true, true, false, {ONTO_THE_BRIDGE, RING_GUARDS_THE_CROSSING}, LEDGE},
         {"guarded, the salamander lost", 1, true, true, true,
          {ONTO_THE_BRIDGE, SALAMANDER_LOST_IN_THE_GULF}, LEDGE},
         {"unguarded", 1, false, false, false, {ONTO_THE_BRIDGE, BRIDGE_FAILS_YOU}, 0},
         {"the ring carried only", 1, true, false, false, {ONTO_THE_BRIDGE, BRIDGE_FAILS_YOU, RING_NOT_WORN}, 0},
-        {"unguarded with the salamander", 2, false, false, true,
+        {"unguarded with the salamander", GULF_BRIDGED, false, false, true,
          {ONTO_THE_BRIDGE, SALAMANDER_BREAKS_THE_BRIDGE}, 0},
     };
     for (const Case& c : cases) {
         value[GULF] = c.gulf;
         put(WARDING_RING, c.ring_carried ? CARRIED : LIMBO);
-        value[WARDING_RING] = c.ring_worn ? WORN : 1;
+        value[WARDING_RING] = c.ring_worn ? WEARABLE_WORN : 1;
         put(SALAMANDER, c.salamander ? CARRIED : LIMBO);
         value[QUESTION] = Q_NONE;
         at(RIVER_STAIR, CROSS, LIGHT_BRIDGE);
@@ -278,7 +276,7 @@ TEST_F(River, TheFirstCrossingOfTheGulfEndsItsHintWhateverTheLedgeHasSeen)
 {
     value[GULF] = 1;
     put(WARDING_RING, CARRIED);
-    value[WARDING_RING] = WORN;
+    value[WARDING_RING] = WEARABLE_WORN;
     bitmod(FLAG_SET, RIVER_STAIR, HINTABLE);
     bitmod(FLAG_SET, LEDGE, VISITED);
     at(RIVER_STAIR, DIR1);
@@ -306,7 +304,7 @@ TEST_F(River, AtTheRiverStairAJumpIsByAnExitOrTheEnd)
 
 TEST_F(River, TheSleepingSlothBlocksItsCave)
 {
-    value[SLOTH] = 0;
+    value[SLOTH] = SLOTH_ASLEEP;
     for (const auto& [place, word] : {std::pair{SLOTH_CAVE, DIR3}, std::pair{FAR_SLOTH_CAVE, DIR1}}) {
         // With light: the sloth is only in the way.
         playing_at(place);

@@ -29,7 +29,7 @@ TEST_F(SharedPlacesTest, TheLampMayPassButTheFirstOtherProtectedThingIsRefused)
     run(p140());
     EXPECT_TRUE(saids.empty());
     EXPECT_FALSE(ended());
-    EXPECT_EQ(value[LAMP_MAY_PASS], 1);
+    EXPECT_EQ(value[LAMP_MAY_PASS], LAMP_MAY_PASS_ALONE);
     // With a protected thing of a higher refno: the question text.
     put(WARDING_RING, CARRIED);
     bitmod(FLAG_SET, WARDING_RING, PROTECTED);
@@ -39,7 +39,7 @@ TEST_F(SharedPlacesTest, TheLampMayPassButTheFirstOtherProtectedThingIsRefused)
     ASSERT_EQ(said_refnos(), std::vector<int>{QUESTION_TEXT});
     EXPECT_EQ(last_said().flags, SAY_END_VARIABLE);
     // The lamp's word stays set once the lamp has passed.
-    EXPECT_EQ(value[LAMP_MAY_PASS], 1);
+    EXPECT_EQ(value[LAMP_MAY_PASS], LAMP_MAY_PASS_ALONE);
 }
 
 TEST_F(SharedPlacesTest, ARefusalWhileAProtectedThingIsCarriedComesOnce)
@@ -69,7 +69,7 @@ TEST_F(SharedPlacesTest, TheSilverTeethTurnUpOnceAGame)
     EXPECT_EQ(said_refnos(), std::vector<int>{TEETH_TURN_UP});
     EXPECT_EQ(location[SILVER_TEETH], START_PLACE);
     EXPECT_EQ(value[IT], SILVER_TEETH);
-    EXPECT_EQ(value[CAT], 2);
+    EXPECT_EQ(value[CAT], CAT_BROUGHT_TEETH);
     // A second time, even elsewhere, does nothing.
     playing_at(CROSSING);
     command(CLOSE, CHEST);
@@ -111,15 +111,15 @@ TEST_F(SharedPlacesTest, TheNeedlePointsTheWayOnlyInThreeOfItsStates)
 TEST_F(SharedPlacesTest, TheTrapRoomTakesTheWardingRing)
 {
     put(WARDING_RING, CARRIED);
-    value[WARDING_RING] = 2;
+    value[WARDING_RING] = WEARABLE_WORN;
     command(DIR1);
     run(p831(num(1)));
     EXPECT_EQ(said_refnos(), std::vector<int>{RING_TAKEN_AWAY});
     EXPECT_EQ(last_said().qualifier, 1);
     EXPECT_FALSE(ended());
     EXPECT_EQ(location[WARDING_RING], OFFSTAGE);
-    EXPECT_EQ(value[WARDING_RING], 1);
-    EXPECT_EQ(value[TRAP_ROOM], 4);
+    EXPECT_EQ(value[WARDING_RING], WEARABLE_HELD);
+    EXPECT_EQ(value[TRAP_ROOM], TRAP_ROOM_RING_TAKEN);
     EXPECT_TRUE(bitest(BROOCH, SEEN));
 }
 

@@ -127,8 +127,9 @@ TEST_F(RunedDoor, OpenItLetsTheWalkerInAndHoldsTheWayBack)
         EXPECT_EQ(said_refnos(), std::vector<int>{VAULT_WAY_BACK_SHUT}) << word;
         EXPECT_EQ(value[HERE], VAULT);
     }
-    // "enter door": the door word is the runed door's, and a move.
+    // "enter door": the door word is the runed door's, spelled so, and a move.
     at(VAULT, ENTER, DOOR);
+    EXPECT_STREQ(arg2_word, "runed door");
     EXPECT_EQ(value[HERE], RETURN_CELL);
     EXPECT_EQ(value[RETURN_PLACE], VAULT);
     EXPECT_EQ(typeword(RETURN_PLACE), REF);
@@ -152,6 +153,8 @@ TEST_F(RunedDoor, TheDoorFromInside)
     EXPECT_EQ(value[ARG2], RUNED_DOOR);
 
     at(RETURN_CELL, DOOR);
+    EXPECT_EQ(value[ARG1], RUNED_DOOR);
+    EXPECT_STREQ(arg1_word, "runed door");
     EXPECT_EQ(said_refnos(), std::vector<int>{WHAT_TO_DO_WITH});
     EXPECT_EQ(last_said().qualifier, RUNED_DOOR);
     EXPECT_TRUE(bitest(STATUS, WANTS_OBJECT));

@@ -203,7 +203,7 @@ TEST_F(StartArea, TheMedallionShinesOnlyWhenLaidDownFromTheHand)
     at(DEPOSIT_PLACE, DROP, MEDALLION);
     EXPECT_EQ(location[MEDALLION], DEPOSIT_PLACE);
     EXPECT_TRUE(bitest(MEDALLION, TREASURE));
-    EXPECT_EQ(value[MEDALLION], 1);
+    EXPECT_EQ(value[MEDALLION], MEDALLION_POLISHED);
     ASSERT_EQ(said_refnos(), std::vector<int>{MEDALLION_SHINES});
     EXPECT_EQ(last_said().flags, SAY_END_NAMING);
     EXPECT_EQ(last_said().qualifier, ARG2);
@@ -308,7 +308,7 @@ TEST_F(StartArea, ThePrecipiceIsAWayDownOnlyInTheFinalStage)
     EXPECT_EQ(said_refnos(), std::vector<int>{NO_WAY_DOWN});
     EXPECT_EQ(value[HERE], CLIFF_FOOT);
 
-    value[CLIFF_FOOT] = 1;
+    value[CLIFF_FOOT] = CLIFF_FOOT_LAST_LIFE;
     at(CLIFF_FOOT, DIR10);
     EXPECT_EQ(said_refnos(), std::vector<int>{CLIMB_TO_OVERLOOK});
     EXPECT_EQ(saids[0].flags, 0);
@@ -336,7 +336,7 @@ TEST_F(StartArea, TheGreatGateLetsThePlayerInOnlyWhenOpen)
     EXPECT_EQ(said_refnos(), std::vector<int>{GATE_SHUT});
     EXPECT_EQ(value[HERE], GATESTONE);
 
-    value[GREAT_GATE] = 1;
+    value[GREAT_GATE] = GREAT_GATE_OPEN;
     let(ARRIVAL_NOTE, 0);
     at(GATESTONE, GO, GREAT_GATE);
     EXPECT_EQ(value[HERE], GATEHALL);

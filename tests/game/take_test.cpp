@@ -88,7 +88,7 @@ TEST_F(TakeTest, ThePhialIsTakenAtAnyLoadTheFirstTime)
     take(PHIAL);
     EXPECT_EQ(location[PHIAL], CARRIED);
     EXPECT_EQ(said_refnos(), (std::vector<int>{PHIAL_WEIGHS_NOTHING}));
-    EXPECT_EQ(value[PHIAL], 1);
+    EXPECT_EQ(value[PHIAL], PHIAL_TAKEN);
     // In state 1 it keeps to the load rule like anything else.
     put(PHIAL, START_PLACE);
     take(PHIAL);
@@ -124,7 +124,7 @@ TEST_F(TakeTest, NotPortableAndTheFlyingSkystone)
 
     put(TELEPORTER, START_PLACE);
     bitmod(FLAG_SET, TELEPORTER, PORTABLE);
-    value[TELEPORTER] = 1;
+    value[TELEPORTER] = TELEPORTER_READY;
     take(TELEPORTER);
     EXPECT_EQ(said_refnos(), (std::vector<int>{SKYSTONE_SLIDES_AWAY}));
 }
@@ -174,7 +174,7 @@ TEST_F(TakeTest, MashIntoTheWaterskin)
         take(CONTENT87);
         EXPECT_EQ(said_refnos(), (std::vector<int>{c.text})) << c.skin_state;
     }
-    EXPECT_EQ(value[CONTAINER136], 3);
+    EXPECT_EQ(value[CONTAINER136], VESSEL_WATER);
     // Without the skin, mash is of no use until the great bellweed is seen.
     put(CONTAINER136, LIMBO);
     bitmod(FLAG_CLEAR, GREAT_BELLWEED, SEEN);
@@ -215,12 +215,12 @@ TEST_F(TakeTest, WaterAtASourceFillsTheFirstFittingVessel)
     put(DRINKING_HORN, CARRIED);
     take(LIQUID120);
     EXPECT_EQ(said_refnos(), (std::vector<int>{HORN_FILLED}));
-    EXPECT_EQ(value[DRINKING_HORN], 2);
+    EXPECT_EQ(value[DRINKING_HORN], DRINKING_HORN_FULL);
     put(DRINKING_HORN, LIMBO);
     playing_at(DEPOSIT_PLACE);
     bitmod(FLAG_SET, DEPOSIT_PLACE, LIQUID_SOURCE);
     put(CONTAINER136, CARRIED);
-    value[CONTAINER136] = 1;
+    value[CONTAINER136] = SKIN_FOULED;
     put(CONTAINER119, LIMBO);
     put(CONTAINER123, LIMBO);
     take(LIQUID120);
@@ -232,7 +232,7 @@ TEST_F(TakeTest, WaterAwayFromASourceIsTheVesselThatHoldsIt)
     playing_at(LEDGE);
     ASSERT_FALSE(bitest(LEDGE, LIQUID_SOURCE));
     put(CONTAINER119, LEDGE);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     bitmod(FLAG_SET, CONTAINER119, PORTABLE);
     take(LIQUID120);
     EXPECT_EQ(value[ARG2], CONTAINER119);
@@ -258,7 +258,7 @@ TEST_F(TakeTest, RockOilAtTheSeep)
         take(LIQUID121);
         EXPECT_EQ(said_refnos(), c.texts) << c.what;
     }
-    EXPECT_EQ(value[CONTAINER123], 3);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_WATER);
 }
 
 TEST_F(TakeTest, TakeInventoryListsAndPickKeepsItsWord)
@@ -283,7 +283,7 @@ TEST_F(TakeTest, LiftingTheGreatGate)
     value[PHASE] = PH_DEPOSITED;
     verb(LIFT, GREAT_GATE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{GATE_WONT_LIFT, GATE_HOLDS_FAST}));
-    value[GREAT_GATE] = 1;
+    value[GREAT_GATE] = GREAT_GATE_OPEN;
     verb(LIFT, GREAT_GATE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{ALREADY_OPEN}));
     // Away from the gate LIFT does nothing.

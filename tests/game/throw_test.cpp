@@ -57,7 +57,7 @@ TEST_F(ThrowTest, WhereAThrowCannotFlyACarriedVesselSpillsByWhatItHeld)
 TEST_F(ThrowTest, TheSpillReadsAsOneSentence)
 {
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     std::strcpy(arg2_word, "jug");
     testing::internal::CaptureStdout();
     throw_it(CONTAINER119);
@@ -69,15 +69,15 @@ TEST_F(ThrowTest, TheSpillReadsAsOneSentence)
 TEST_F(ThrowTest, AnEmptyVesselOrOneThrownInTheDarkIsOnlyAcknowledged)
 {
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 2;
+    value[CONTAINER119] = VESSEL_EMPTY;
     throw_it(CONTAINER119);
     EXPECT_EQ(said_refnos(), (std::vector<int>{VERB_DONE, DONE_TO_OBJECT}));
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     bitmod(FLAG_CLEAR, STATUS, LIGHT);
     throw_it(CONTAINER119);
     EXPECT_EQ(said_refnos(), (std::vector<int>{VERB_DONE, DONE_TO_OBJECT}));
-    EXPECT_EQ(value[CONTAINER119], 2);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_EMPTY);
 }
 
 TEST_F(ThrowTest, AnythingElseIsDroppedAndAVesselNotCarriedIsRefused)
@@ -90,10 +90,10 @@ TEST_F(ThrowTest, AnythingElseIsDroppedAndAVesselNotCarriedIsRefused)
 
     put(CONTAINER123, START_PLACE);
     bitmod(FLAG_SET, CONTAINER123, PORTABLE);
-    value[CONTAINER123] = 3;
+    value[CONTAINER123] = VESSEL_WATER;
     throw_it(CONTAINER123);
     EXPECT_EQ(said_refnos(), (std::vector<int>{DONT_HAVE_IT}));
-    EXPECT_EQ(value[CONTAINER123], 3);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_WATER);
 }
 
 TEST_F(ThrowTest, AWeaponInTheDarkIsNoStrike)
@@ -130,7 +130,7 @@ TEST_F(ThrowTest, DriedMeatToWhoeverCatchesIt)
         put(c.creature, LIMBO);
     }
     EXPECT_TRUE(bitest(BAND, EVENT_MARK2));
-    EXPECT_EQ(value[SALAMANDER], 1);
+    EXPECT_EQ(value[SALAMANDER], SALAMANDER_CONTENT);
     // With nobody to catch it, it is thrown like anything else.
     put(DRIED_MEAT, CARRIED);
     throw_it(DRIED_MEAT);
@@ -144,10 +144,10 @@ TEST_F(ThrowTest, LiquidsAndMash)
     throw_it(LIQUID122);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOT_CARRYING}));
     put(CONTAINER136, CARRIED);
-    value[CONTAINER136] = 6;
+    value[CONTAINER136] = VESSEL_MASH;
     throw_it(CONTENT87);
     EXPECT_EQ(said_refnos(), (std::vector<int>{MASH_WONT_THROW}));
-    value[CONTAINER136] = 2;
+    value[CONTAINER136] = VESSEL_EMPTY;
     throw_it(CONTENT87);
     EXPECT_FALSE(said(MASH_WONT_THROW));
     EXPECT_TRUE(ended());
@@ -184,7 +184,7 @@ TEST_F(ThrowTest, BreakBreaksAFewThings)
     value[DRAWBRIDGE] = 0;
     verb(BREAK, DRAWBRIDGE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{DRAWBRIDGE_TOO_STRONG}));
-    value[DRAWBRIDGE] = 1;
+    value[DRAWBRIDGE] = DRAWBRIDGE_LOWERED;
     verb(BREAK, DRAWBRIDGE);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NO_GOOD}));
     // The cable, near or not; anything else.

@@ -155,7 +155,7 @@ TEST_F(TimerTest, BeforeTheDeepOnlyTheTimerAndTheDialsMove)
 {
     value[GOLD_DIAL] = 3;
     value[SWORD] = 0;
-    value[SLOTH] = 1;
+    value[SLOTH] = SLOTH_HALF_AWAKE;
     value[O21_TIMER] = 5;
     run(p272());
     EXPECT_TRUE(in_range(value[EVENT_TIMER], 30, 39));
@@ -181,7 +181,7 @@ TEST_F(TimerTest, TheWhisperersMessageComesOnce)
 TEST_F(TimerTest, TheMushroomsStrengthEnds)
 {
     deep();
-    value[MUSHROOM] = 2;
+    value[MUSHROOM] = MUSHROOM_EATEN;
     let(BOOST_TIMER, 3);
     let(TIMER_SPAN, 5);
     let(CAPACITY, 14);
@@ -198,14 +198,14 @@ TEST_F(TimerTest, TheMushroomsStrengthEnds)
 TEST_F(TimerTest, AStrengthThatLastsGoesOnToTheCreatureEvent)
 {
     deep();
-    value[MUSHROOM] = 2;
+    value[MUSHROOM] = MUSHROOM_EATEN;
     let(BOOST_TIMER, 10);
     let(TIMER_SPAN, 5);
     bitmod(FLAG_SET, THIEF, SEEN);
     bitmod(FLAG_SET, CASKET, SEEN);
     run(p272());
     EXPECT_EQ(value[BOOST_TIMER], 5);
-    EXPECT_EQ(value[MUSHROOM], 2);
+    EXPECT_EQ(value[MUSHROOM], MUSHROOM_EATEN);
     // The timer's draw, the Rook's draw, the member's draw.
     EXPECT_EQ(draw_count(), 3);
 }

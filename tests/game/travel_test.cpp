@@ -2,6 +2,8 @@
 // the holding place, the trough room's transport, and the salt crossing.
 #include "harness.h"
 
+#include <cstring>
+
 #include <set>
 
 class TravelTest : public GameTest {};
@@ -39,7 +41,7 @@ TEST_F(TravelTest, APointerOnTheGroundOrNoWordRefusesNothing)
 {
     playing_at(CHAMBER);
     put(POINTER, CHAMBER);
-    value[POINTER] = 1;
+    value[POINTER] = POINTER_NORTH;
     run(p152(ref(DIR1)));
     EXPECT_FALSE(ended());
     put(POINTER, CARRIED);
@@ -70,7 +72,7 @@ TEST_F(TravelTest, ThePassageLeadsToTheEndNotComeFrom)
     bitmod(FLAG_SET, CHAMBER, CALM);
     let_ref(THERE, CELLAR);
     put(POINTER, CARRIED);
-    value[POINTER] = 5;
+    value[POINTER] = POINTER_SOUTH;
     loop = 0;
     forget();
     run(p329(ref(CELLAR), ref(DIR1), ref(ARCHIVE), ref(DIR5)));
@@ -114,7 +116,7 @@ TEST_F(TravelTest, TheCageAndTheNewtComeOutTogether)
     playing_at(CHAMBER);
     put(CAGE, HOLDING_PLACE);
     put(NEWT, CARRIED);
-    value[NEWT] = 1;
+    value[NEWT] = NEWT_CAGED;
     run(p240(ref(ARCHIVE)));
     EXPECT_EQ(location[CAGE], ARCHIVE);
     EXPECT_EQ(location[NEWT], ARCHIVE);
@@ -180,7 +182,7 @@ TEST_F(TravelTest, TheSaltLetsNoMoreTreasureBackThanWentOut)
     command(THROW, HOMING_STONE);
     run(p75());
     EXPECT_EQ(value[THROW_PLACE], DRIFT_BORDER_2);
-    EXPECT_EQ(value[HOMING_STONE], 2);
+    EXPECT_EQ(value[HOMING_STONE], TREASURE_DAMAGED);
     EXPECT_TRUE(bitest(HOMING_STONE, UNTOUCHED));
 }
 
@@ -196,12 +198,24 @@ TEST_F(TravelTest, TheStepsLeadAlongTheFaceAndTheRopesNameTheDirection)
     run(p21(num(3)));
     EXPECT_EQ(value[HERE], CLIFF_STEP_8 + 1);
 
-    playing_at(ROPEWALK_1);
-    command(GO, DIR4);
-    run(p467(num(2)));
-    EXPECT_EQ(said_refnos(), std::vector<int>{STEP_INTO_AIR});
-    EXPECT_EQ(saids[0].qualifier, ARG1);
-    EXPECT_EQ(value[ARG1], DIR4);
+    // The ropes name the direction as typed, with GO or without it.
+    for (bool with_go : {true, false}) {
+        playing_at(ROPEWALK_1);
+        if (with_go) {
+            command(GO, DIR4);
+            std::strcpy(arg2_word, "south");
+        } else {
+            command(DIR4);
+            std::strcpy(arg1_word, "south");
+        }
+        testing::internal::CaptureStdout();
+        run(p467(num(2)));
+        outbuf();
+        const std::string shown = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(said_refnos(), std::vector<int>{STEP_INTO_AIR});
+        EXPECT_EQ(value[ARG1], DIR4);
+        EXPECT_NE(shown.find("Going south from here"), std::string::npos) << shown;
+    }
 
     // A jump over the edge is the end.
     playing_at(CLIFF_STEP_8);

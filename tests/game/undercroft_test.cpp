@@ -231,7 +231,7 @@ TEST_F(Undercroft, TheClimbFollowsTheBellweed)
     for (const Case& c : cases) {
         const std::string what = where(c.place, c.state);
         value[BELLWEED] = c.state;
-        value[FORCING_WARNING] = 2;
+        value[FORCING_WARNING] = FORCING_WARNED_TWICE;
         at(c.place, CLIMB, BELLWEED);
         EXPECT_EQ(value[HERE], c.lands) << what;
         EXPECT_EQ(said_refnos(), std::vector<int>{c.says}) << what;

@@ -56,22 +56,22 @@ TEST_F(UseTest, TheMirrorIsHungFaceOutOnceWithTheBellCarried)
     value[MIRROR] = 0;
     bitmod(FLAG_SET, MIRROR, UNTOUCHED);
     put(HAND_BELL, START_PLACE);
-    value[HAND_BELL] = 1;
+    value[HAND_BELL] = HAND_BELL_RINSED;
 
     // The bell lying by is not enough.
     verb(USE, MIRROR);
     EXPECT_EQ(said_refnos(), (std::vector<int>{MIRROR_WANTS_HANGING}));
     EXPECT_EQ(last_said().qualifier, ARG1);
     EXPECT_EQ(value[MIRROR], 0);
-    EXPECT_EQ(value[HAND_BELL], 1);
+    EXPECT_EQ(value[HAND_BELL], HAND_BELL_RINSED);
 
     put(HAND_BELL, CARRIED);
     verb(USE, MIRROR);
     EXPECT_EQ(said_refnos(), (std::vector<int>{MIRROR_HUNG_FACE_OUT}));
     EXPECT_EQ(last_said().qualifier, ARG1);
-    EXPECT_EQ(value[MIRROR], 2);
+    EXPECT_EQ(value[MIRROR], MIRROR_HUNG);
     EXPECT_FALSE(bitest(MIRROR, UNTOUCHED));
-    EXPECT_EQ(value[HAND_BELL], 2);
+    EXPECT_EQ(value[HAND_BELL], HAND_BELL_HUNG);
 
     // Hung already: the mirror is a thing at hand like any other.
     verb(USE, MIRROR);
@@ -234,7 +234,7 @@ TEST_F(WashTest, TheWaterskinFoulWithMashIsRinsedAtRunningWater)
     put(CONTAINER136, CARRIED);
     for (const Case& c : cases) {
         playing_at(c.place);
-        value[CONTAINER136] = 1;
+        value[CONTAINER136] = SKIN_FOULED;
         verb(WASH, CONTAINER136);
         EXPECT_EQ(said_refnos(), (std::vector<int>{c.text})) << c.place;
         EXPECT_EQ(value[CONTAINER136], c.state_after) << c.place;
@@ -253,10 +253,10 @@ TEST_F(WashTest, TheWaterskinFoulWithMashIsRinsedAtRunningWater)
 TEST_F(WashTest, ThingsWashedAtRunningWater)
 {
     put(HAND_BELL, CARRIED);
-    value[HAND_BELL] = 2;
+    value[HAND_BELL] = HAND_BELL_HUNG;
     verb(WASH, HAND_BELL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{BELL_RINSED}));
-    value[HAND_BELL] = 1;
+    value[HAND_BELL] = HAND_BELL_RINSED;
     verb(WASH, HAND_BELL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{RINSED_NO_BETTER}));
 
@@ -323,7 +323,7 @@ TEST_F(WashTest, WashingOffTheVatsReekLosesTheVatWorm)
     bitmod(FLAG_CLEAR, INNER_HOLDING_ROOM, HINTABLE);
     value[INNER_HOLDING_ROOM] = 3;
     put(HAND_BELL, CARRIED);
-    value[HAND_BELL] = 2;
+    value[HAND_BELL] = HAND_BELL_HUNG;
 
     // Washing a thing there will not do.
     verb(WASH, HAND_BELL);
@@ -338,7 +338,7 @@ TEST_F(WashTest, WashingOffTheVatsReekLosesTheVatWorm)
     EXPECT_TRUE(bitest(HOLDING_ROOM, HINTABLE));
     EXPECT_TRUE(bitest(INNER_HOLDING_ROOM, HINTABLE));
     EXPECT_EQ(value[INNER_HOLDING_ROOM], 0);
-    EXPECT_EQ(value[HAND_BELL], 1);
+    EXPECT_EQ(value[HAND_BELL], HAND_BELL_RINSED);
 
     // Calm now: the stream washes like any other.
     verb(WASH, HOME);
@@ -369,11 +369,11 @@ TEST_F(WashTest, WashingOneselfByThePlace)
     // Water carried serves where none runs; the mere's shore still has none
     // to reach when nothing holds water.
     put(CONTAINER119, CARRIED);
-    value[CONTAINER119] = 3;
+    value[CONTAINER119] = VESSEL_WATER;
     playing_at(CHAMBER);
     verb(WASH);
     EXPECT_EQ(said_refnos(), (std::vector<int>{WASHED_FROM_VESSEL}));
-    EXPECT_EQ(value[CONTAINER119], 3);
+    EXPECT_EQ(value[CONTAINER119], VESSEL_WATER);
 }
 
 // Whole commands, read as typed and dispatched: the hand-overs of other
@@ -394,11 +394,11 @@ protected:
 TEST_F(HandOverTest, EmptyingTheStopperedFlaskOpensItThroughOpen)
 {
     put(CONTAINER123, CARRIED);
-    value[CONTAINER123] = 1;
+    value[CONTAINER123] = VESSEL_SHUT;
     input_lines({"empty flask", "empty flask"});
     read_and_dispatch();
     EXPECT_EQ(said_refnos(), (std::vector<int>{FLASK_UNSTOPPED}));
-    EXPECT_EQ(value[CONTAINER123], 2);
+    EXPECT_EQ(value[CONTAINER123], VESSEL_EMPTY);
     EXPECT_EQ(value[ARG1], EMPTY_WORD);
 
     // Open now, it is emptied as the other vessels are.

@@ -36,10 +36,10 @@ TEST_F(VerbTurnsTest, TakeListDropWithRWearRemoveGoOutAndBack)
     turn();
     EXPECT_EQ(location[SILVER_MAIL], CARRIED);
     turn();
-    EXPECT_EQ(value[SILVER_MAIL], 2);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_WORN);
     EXPECT_TRUE(said(MAIL_SLIPS_ON));
     turn();
-    EXPECT_EQ(value[SILVER_MAIL], 1);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_HELD);
     EXPECT_TRUE(said(DONE));
     turn();
     EXPECT_EQ(value[HERE], START_PLACE);

@@ -117,7 +117,7 @@ TEST_F(WaveTest, TheForkAtTheRiftAndTheCauseway)
 {
     at(LEDGE);
     put(RIFT, LEDGE);
-    value[RIFT] = 0;
+    value[RIFT] = RIFT_UNSPANNED;
     bitmod(FLAG_SET, RIFT, UNLISTED);
     put(LIGHT_BRIDGE, LEDGE);
 
@@ -125,20 +125,20 @@ TEST_F(WaveTest, TheForkAtTheRiftAndTheCauseway)
     EXPECT_EQ(said_refnos(), (std::vector<int>{BRIDGE_SUNG}));
     EXPECT_EQ(last_said().qualifier, RIFT);
     EXPECT_EQ(last_said().variant, 1);
-    EXPECT_EQ(value[RIFT], 1);
+    EXPECT_EQ(value[RIFT], RIFT_SPANNED);
     EXPECT_FALSE(bitest(RIFT, UNLISTED));
     EXPECT_TRUE(ended());
 
     wave_fork();
     EXPECT_EQ(last_said().variant, 0);
-    EXPECT_EQ(value[RIFT], 0);
+    EXPECT_EQ(value[RIFT], RIFT_UNSPANNED);
     EXPECT_TRUE(bitest(RIFT, UNLISTED));
     EXPECT_EQ(location[LIGHT_BRIDGE], OFFSTAGE);
 
     value[PHASE] = PH_CLOSING;
     wave_fork();
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOTHING_HAPPENS}));
-    EXPECT_EQ(value[RIFT], 0);
+    EXPECT_EQ(value[RIFT], RIFT_UNSPANNED);
     EXPECT_TRUE(ended());
 
     put(RIFT, LIMBO);
@@ -152,7 +152,7 @@ TEST_F(WaveTest, TheForkAtTheRiftAndTheCauseway)
     value[PHASE] = PH_PLAY;
     wave_fork();
     EXPECT_EQ(said_refnos(), (std::vector<int>{THROUGH_THE_GLASS}));
-    EXPECT_EQ(value[CAUSEWAY], 1);
+    EXPECT_EQ(value[CAUSEWAY], CAUSEWAY_RISEN);
     EXPECT_TRUE(ended());
 }
 
@@ -160,7 +160,7 @@ TEST_F(WaveTest, TheForkFrightensTheNewtAndIsLostOnTheHeights)
 {
     at(NEWT_POOL);
     put(NEWT, NEWT_POOL);
-    value[NEWT] = 0;
+    value[NEWT] = NEWT_FREE;
     wave_fork();
     EXPECT_EQ(said_refnos(), (std::vector<int>{NEWT_DARTS_OFF}));
     EXPECT_EQ(location[NEWT], BEHIND_THE_GATE);
@@ -172,7 +172,7 @@ TEST_F(WaveTest, TheForkFrightensTheNewtAndIsLostOnTheHeights)
 
     // Caged, it stays where it is.
     put(NEWT, CARRIED);
-    value[NEWT] = 1;
+    value[NEWT] = NEWT_CAGED;
     wave_fork();
     EXPECT_EQ(said_refnos(), (std::vector<int>{NEWT_COWERS_IN_CAGE}));
     EXPECT_EQ(location[NEWT], CARRIED);
@@ -320,7 +320,7 @@ TEST_F(WaveTest, TheBroochShowsThePendulumAndSetsItSwinging)
         bitmod(FLAG_SET, p, HINTABLE);
     }
     bitmod(FLAG_SET, LEVER_ROOM, VISITED);
-    value[PORTCULLIS] = 1;
+    value[PORTCULLIS] = PORTCULLIS_UP;
     value[STORES] = 2;
     value[LEVER_ROOM] = 2;
     value[MURKLING_HALLS_11] = 0;
@@ -333,17 +333,17 @@ TEST_F(WaveTest, TheBroochShowsThePendulumAndSetsItSwinging)
     EXPECT_EQ(location[PENDULUM], SLUICES_12);
     EXPECT_TRUE(bitest(PENDULUM, SEEN));
     EXPECT_EQ(value[PENDULUM], 28);
-    EXPECT_EQ(value[SLUICES_12], 1);
-    EXPECT_EQ(value[SLUICE_PENDULUM_NOTE], 1);
+    EXPECT_EQ(value[SLUICES_12], SLUICES_12_PENDULUM_GOING);
+    EXPECT_EQ(value[SLUICE_PENDULUM_NOTE], SLUICE_PENDULUM_NOTE_GOING);
     for (int p = MURKLING_HALLS_1; p <= INNER_HOARD; ++p) {
         EXPECT_FALSE(bitest(p, VISITED)) << p;
         EXPECT_FALSE(bitest(p, HINTABLE)) << p;
     }
     EXPECT_TRUE(bitest(LEVER_ROOM, VISITED)); // beyond the halls the sweep forgets
-    EXPECT_EQ(value[PORTCULLIS], 0);
+    EXPECT_EQ(value[PORTCULLIS], PORTCULLIS_DOWN);
     EXPECT_EQ(value[STORES], 0);
     EXPECT_EQ(value[LEVER_ROOM], 0);
-    EXPECT_EQ(value[MURKLING_HALLS_11], 1);
+    EXPECT_EQ(value[MURKLING_HALLS_11], MURKLING_HALLS_11_SWEPT);
     EXPECT_FALSE(bitest(EVENT_FLAGS, 7));
 
     // Swinging already: the junction only hears it, and nothing is drawn.
@@ -407,7 +407,7 @@ TEST_F(BlowTest, AtTheHoardGateTheHornCallsFiveMoreThanThereWere)
     EXPECT_EQ(location[BAND], HOARD_GATE);
     EXPECT_EQ(value[BAND], 8);
     EXPECT_TRUE(bitest(BAND, EVENT_MARK2));
-    EXPECT_EQ(value[CRUSHED_BY_PENDULUM], 1);
+    EXPECT_EQ(value[CRUSHED_BY_PENDULUM], PENDULUM_STRUCK_ONCE);
     EXPECT_TRUE(ended());
 
     // Never more than nine; all of them here, the horn in their faces
@@ -434,7 +434,7 @@ TEST_F(BlowTest, OnlyTheHallsPastTheEntranceRaiseTheBand)
         verb(BLOW, WAR_HORN);
         EXPECT_EQ(value[BAND_SIZE], 2) << place;
         EXPECT_EQ(saids[0].qualifier, 2) << place;
-        EXPECT_EQ(value[CRUSHED_BY_PENDULUM], 0) << place;
+        EXPECT_EQ(value[CRUSHED_BY_PENDULUM], PENDULUM_STRUCK_NONE) << place;
     }
     // The pendulum's text, once it has struck twice, stays at its last.
     in_the_halls(MURKLING_HALLS_11);
@@ -443,7 +443,7 @@ TEST_F(BlowTest, OnlyTheHallsPastTheEntranceRaiseTheBand)
     value[BAND] = 0;
     verb(BLOW, WAR_HORN);
     EXPECT_EQ(value[BAND_SIZE], 9);
-    EXPECT_EQ(value[CRUSHED_BY_PENDULUM], 2);
+    EXPECT_EQ(value[CRUSHED_BY_PENDULUM], PENDULUM_STRUCK_TWICE);
 }
 
 // The halls are calm from the start of a game and nothing makes them
@@ -458,7 +458,7 @@ TEST_F(BlowTest, InTheHallsAsTheGameLeavesThemTheCallIsLost)
         verb(BLOW, WAR_HORN);
         EXPECT_EQ(said_refnos(), (std::vector<int>{HORN_CALL_LOST})) << place;
         EXPECT_EQ(value[BAND_SIZE], 3) << place;
-        EXPECT_EQ(value[CRUSHED_BY_PENDULUM], 0) << place;
+        EXPECT_EQ(value[CRUSHED_BY_PENDULUM], PENDULUM_STRUCK_NONE) << place;
         EXPECT_EQ(location[BAND], OFFSTAGE) << place;
     }
 }

@@ -17,13 +17,13 @@ TEST_F(WearTest, WornThingsWeighNothingAndCountAgainAfterwards)
     bitmod(FLAG_CLEAR, SILVER_MAIL, WEIGHTLESS);
     wear(SILVER_MAIL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{MAIL_SLIPS_ON}));
-    EXPECT_EQ(value[SILVER_MAIL], 2);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_WORN);
     EXPECT_TRUE(bitest(SILVER_MAIL, WEIGHTLESS));
     wear(SILVER_MAIL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{ALREADY_WEARING}));
     remove(SILVER_MAIL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{DONE}));
-    EXPECT_EQ(value[SILVER_MAIL], 1);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_HELD);
     EXPECT_FALSE(bitest(SILVER_MAIL, WEIGHTLESS));
     remove(SILVER_MAIL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NOT_WEARING_IT}));
@@ -40,7 +40,7 @@ TEST_F(WearTest, FromTheFloorOnlyUnderTheLoadRule)
     value[LOAD] = 0;
     wear(SILVER_MAIL);
     EXPECT_EQ(location[SILVER_MAIL], CARRIED);
-    EXPECT_EQ(value[SILVER_MAIL], 2);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_WORN);
 }
 
 TEST_F(WearTest, RefusalsAndWhatCannotBeWorn)
@@ -77,8 +77,8 @@ TEST_F(WearTest, TheSmokeMaskIsWornWhereTheSmokeIs)
     playing_at(SMOKE_GALLERY);
     wear(SMOKE_MASK);
     EXPECT_EQ(said_refnos(), (std::vector<int>{MASK_ON_IN_SMOKE}));
-    EXPECT_EQ(value[SMOKE_MASK], 2);
-    value[SMOKE_MASK] = 1;
+    EXPECT_EQ(value[SMOKE_MASK], WEARABLE_WORN);
+    value[SMOKE_MASK] = WEARABLE_HELD;
     wear(SMOKE_MASK);
     EXPECT_EQ(said_refnos(), (std::vector<int>{MASK_ON_AGAIN, BLANK_LINE}));
 }
@@ -127,7 +127,7 @@ TEST_F(WearTest, TheCircletLetsGoByHowLongItWasWorn)
         value[CIRCLET] = c.state;
         remove(CIRCLET);
         EXPECT_EQ(said_refnos(), (std::vector<int>{c.text})) << c.state;
-        EXPECT_EQ(value[CIRCLET], 1) << c.state;
+        EXPECT_EQ(value[CIRCLET], WEARABLE_HELD) << c.state;
     }
     // On the river stair it slips off without a word of its own.
     playing_at(RIVER_CROSSING_8);
@@ -139,11 +139,11 @@ TEST_F(WearTest, TheCircletLetsGoByHowLongItWasWorn)
 TEST_F(WearTest, RemovingNeedsRoomToCarryIt)
 {
     put(SILVER_MAIL, CARRIED);
-    value[SILVER_MAIL] = 2;
+    value[SILVER_MAIL] = WEARABLE_WORN;
     value[LOAD] = value[CAPACITY];
     remove(SILVER_MAIL);
     EXPECT_EQ(said_refnos(), (std::vector<int>{NO_ROOM_TO_CARRY_IT}));
-    EXPECT_EQ(value[SILVER_MAIL], 2);
+    EXPECT_EQ(value[SILVER_MAIL], WEARABLE_WORN);
 }
 
 TEST_F(WearTest, TheSilverTeeth)

@@ -205,7 +205,7 @@ TEST_F(Whinmoor, TheWayToTheMoorGateOpensOnceTheGateIsKnown)
     EXPECT_EQ(said_refnos(), std::vector<int>{NOT_HERE});
 
     bitmod(FLAG_CLEAR, MOOR_GATE, VISITED);
-    value[WHINMOOR_11] = 1;
+    value[WHINMOOR_11] = WHINMOOR_11_WAY_OPEN;
     at(WHINMOOR_11, GO, DIR4);
     EXPECT_EQ(value[HERE], MOOR_GATE_APPROACH_1);
     at(WHINMOOR_11, HOLLOW_WAY);

@@ -142,7 +142,7 @@ TEST(BuilderTest, NamesThatKeepTheRulesAreTaken)
         "== object 7 LAMP\n-- inventory\nA lamp\n-- in room\n-- LAMP_DARK\nA lamp.\n",
         "== place 196 HALL\n-- brief\nHall.\n-- long\nA hall.\n-- HALL_FLOODED\nA wet hall.\n",
         "== object 7 LAMP\n-- detail\nOld.\n-- LAMP_NEW\nNew.\n",
-        "== variable 1150 DOOM\nstate 3: DOOM_NEAR\n", "== text 1300 DOOR_TEXT\n-- DOOR_SHUT\nShut.\n-- DOOR_OPEN\nOpen.\n",
+        "== variable 1150 DOOM\nstate 3: DOOM_NEAR\n", "== text 1300 BAT_NOTE\nstate 1: BAT_NOTE_WOKEN\n", "== text 1300 DOOR_TEXT\n-- DOOR_SHUT\nShut.\n-- DOOR_OPEN\nOpen.\n",
     };
     for (const char* s : sources) {
         const Built b = run_builder("--check", source_of(s));

@@ -36,4 +36,16 @@ int unchecked() // line 21: a result that may be dropped
 [[nodiscard]] int p368() { return 0; }
 [[nodiscard]] int p369() { return 0; }
 
+// States by number, and the forms of a value the check lets pass.
+[[nodiscard]] int states()
+{
+    value[GATE] = 2; // line 42: a state by number
+    if (value[LANTERN] == 0) // line 43: a state 0 that has a name, by number
+        let(TURNS, 5); // a variable without named states holds numbers
+    count_of(GATE) = 3;            // a count
+    value[GATE] = 0;               // an unnamed state 0
+    value[LANTERN] = 2 + irand(3); // arithmetic
+    return value[LANTERN] == LANTERN_LIT;
+}
+
 } // namespace
