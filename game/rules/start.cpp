@@ -185,7 +185,7 @@ constexpr int KNOWN = 4;    // SEEN for objects, VISITED for places
 constexpr HelpEntry HELP_WORDS[] = {
     {163, 0, KNOWN, 0},   {124, 0, AL, 0},      {43, 0, KNOWN, 0},    {26, 0, KNOWN, 0},
     {40, 0, KNOWN, 0},    {65, 0, KNOWN, 0},    {39, 0, KNOWN, 0},    {158, 0, KNOWN, 0},
-    {109, 0, KNOWN, 0},   {99, 499, KNOWN, 0},  {170, 670, KNOWN, 1945}, {119, 0, AL, 0},
+    {109, 0, KNOWN, 0},   {99, SIDE_CELL, KNOWN, 0},  {170, 670, KNOWN, 1945}, {119, 0, AL, 0},
     {146, 0, KNOWN, 1946}, {141, 0, KNOWN, 1947}, {70, 0, KNOWN, 0},  {11, 0, KNOWN, 0},
     {136, 0, KNOWN, 0},   {148, 0, KNOWN, 0},   {108, 0, KNOWN, 0},   {908, 122, KNOWN, 0},
     {66, 0, KNOWN, 0},    {84, 0, KNOWN, 0},    {122, 0, KNOWN, 0},   {22, 303, KNOWN, 0},

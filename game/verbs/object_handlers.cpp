@@ -40,7 +40,7 @@ namespace {
         return say_end(CANT_DO_THAT);
     if (anyof(SLUICE_GATE, -1)) {
         if (all_of({here() == SLUICES_3, have(JADE_KEY, 0, 1)}))
-            return say_end_naming(OIL_IN_LEAF_LOCK, LIQUID121);
+            return say_end_naming(NO_NEED_WITH_THE_KEY, LIQUID121);
         if (any_of({here() == SLUICE, here() == SLUICES_3}))
             return say_end(OIL_OFF_SLUICE_GATE);
     }

@@ -55,7 +55,7 @@ constexpr SourceTaste SOURCE_TASTES[] = {
 }
 
 // Places where a one-word drink finds only brew, or the cistern out of reach.
-constexpr Span HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {499, 499}}; // the hatch cave, the brewhouse loft
+constexpr Span HATCH_AND_LOFT[] = {{HATCH_CAVE, HATCH_CAVE}, {SIDE_CELL, SIDE_CELL}}; // the hatch cave, the side cell
 
 // DRINK. Where a source word means no water here it returns untouched, and
 // the place's own rules or the fallbacks answer.
