@@ -336,6 +336,9 @@ const Rim& rim(int place)
         return look({
             reply_naming({HEARTH, RUIN}, OLD_HEARTH, ARG2),
             reply({MARKS, UPPER_LANDING}, FLOOD_MARKS),
+            // The brook runs beside the bank: it is answered as at the
+            // Crossing.
+            reply_with({STREAM}, BREW_STREAM, STREAM),
         });
 
     // Act.

@@ -164,7 +164,8 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
             reply_with({ROUNDSHORE}, MERE_FROM_THE_WALL, 0),
             reply({OVERLOOK, RAMPARTS, LAKE, WAVE}, VIEW_FROM_THE_WALL),
             reply_with({REFLECT}, NO_REFLECTIONS, 1),
-            reply({TRACK, MOSS, GOLD_CHAIN}, MOSS_ON_THE_WALL),
+            // The wall itself is answered as its moss and its foot.
+            reply({TRACK, MOSS, GOLD_CHAIN, WALLS}, MOSS_ON_THE_WALL),
             reply({SALT}, SALT_LICK),
             reply({DUNES}, DUNES_FAR_OFF),
         });
@@ -227,8 +228,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
         if (anyof(FALL_WORD, -1)) {
             if (needle_holds_back())
                 return say_end(NEEDLE_HOLDS_YOU_BACK);
-            CALL(move_on(LIMBO));
-            CALL(p803());
+            return dies(p803);
         }
         CALL(exit_to(MOORS_EDGE_3, {PEAT_CUTTINGS, HOLLOW_WAY, OUT, DIR4}));
     }

@@ -276,8 +276,10 @@ namespace {
     // closing; the arrival says the text TELEPORT_TEXT holds, whatever it is.
     if (all_of({anyof(HASKADUN, MURROWEN, -1), value[PHASE] <= PH_DEPOSITED})) {
         let(ARRIVAL_NOTE, 1);
-        CALL(exit_to(CHAMBER, {HASKADUN}, value[TELEPORT_TEXT]));
-        CALL(exit_to(COLONNADE, {MURROWEN}, value[TELEPORT_TEXT]));
+        CALL(exits({
+            {CHAMBER, {HASKADUN}, value[TELEPORT_TEXT]},
+            {COLONNADE, {MURROWEN}, value[TELEPORT_TEXT]},
+        }));
     }
     if (keyword(STREAM, DRINK, -1))
         CALL(call_handler(DRINK));

@@ -79,7 +79,42 @@ std::string case_name(const testing::TestParamInfo<fs::path>& info)
     return name;
 }
 
+// The replies that say a word is not known, not understood, guessed at, or
+// names nothing here: none of them may answer a noun a description showed.
+const char* const REFUSALS[] = {
+    // a word not known, a thing not known, a mistyped word
+    "I don't know the word", "is not a word I know", "I have never heard of", "I don't know what \"",
+    "is not something I know of", "I have no idea what you mean", "that I know of", "What is \"",
+    "find another word for", "is not a word I understand", "I have never come across", "No such thing, as far",
+    "I can't tell what you meant", "I'll guess", "read it as", "the nearest I have",
+    // a command not understood
+    "I don't understand", "What does \"", "You have lost me", "I can't make anything of", "means nothing to me",
+    "I don't follow you", "is beyond me", "Try that again without", "That makes no sense to me",
+    "I'm not sure what you mean", "Could you put that another way", "I don't know how to do that",
+    "can't make sense of that",
+    // a thing not here
+    "I see no \"", "There is no \"", "\" is not here",
+};
+
+
 } // namespace
+
+// Walked as a new player, every place of the moor and the start area is
+// examined for every noun its description shows: each answer reads as an
+// answer, never as a refusal of the word.
+TEST(Replay, EveryNounTheMoorShowsIsUnderstood)
+{
+    const std::string got = replay(fs::path(REPLAY_DIR) / "moor_nouns.cmd");
+    int examined = 0;
+    for (std::size_t at = got.find("? x "); at != std::string::npos; at = got.find("? x ", at + 1)) {
+        const std::size_t end = got.find("\n ?", at);
+        const std::string answer = got.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        ++examined;
+        for (const char* refusal : REFUSALS)
+            EXPECT_EQ(answer.find(refusal), std::string::npos) << answer;
+    }
+    EXPECT_GT(examined, 0);
+}
 
 TEST(Replay, ThereAreCommandFiles)
 {
