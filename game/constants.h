@@ -46,6 +46,9 @@ constexpr int REFLECT_SAID = 5;
 constexpr int SQUEEZE_SAID = 6;
 // PROGRESS_FLAGS.
 constexpr int ORDER_CLUE_GIVEN = 4;   // the order of the magic words was hinted
+// EVENT_FLAGS.
+constexpr int WORD_MISUSED = 2;       // a word of power was misused: gate and teleports refuse
+constexpr int TELEPORT_REFUSED = 3;   // a teleport has been refused
 // UNDO_STATUS (the kernel's: UNDO_SHORT 5, UNDO_INV 6, UNDO_BADCOUNT 7).
 constexpr int UNDO_CONFIRMED = 4;
 

@@ -9,10 +9,6 @@
 
 namespace {
 
-// EVENT_FLAGS: a word of power has been misused; a teleport has been refused.
-constexpr int WORD_MISUSED = 2;
-constexpr int TELEPORT_REFUSED = 3;
-
 // The way out to the Gatestone from the inner halls: through the open gate,
 // or, while it is shut, only as far as the Gatehall. The result is loop.
 [[nodiscard]] int gatestone_exit()

@@ -38,7 +38,7 @@ constexpr Span FAR_WASTES{587, 638};
     if (getloc(SHADE) != LIMBO)
         apport(SHADE, OFFSTAGE);
     if (value[WARDEN] == WARDEN_WATCHING)
-        value[WARDEN] = 0;
+        value[WARDEN] = WARDEN_ASLEEP;
     else if (value[WARDEN] == WARDEN_BACK_TURNED)
         value[WARDEN] = WARDEN_FROZEN;
     if (value[CIRCLET] > WEARABLE_HELD)
@@ -205,7 +205,7 @@ constexpr Span FAR_WASTES{587, 638};
     value[PORTCULLIS] = PORTCULLIS_DOWN;
     value[STORES] = 0;
     value[MURKLING_HALLS_11] = MURKLING_HALLS_11_SWEPT;
-    value[HATCH_CAVE] = HATCH_CAVE_LAST_LIFE;
+    value[HATCH_CAVE] = HATCH_CAVE_JAMMED;
     count_of(PENDULUM) = 1000;
     let(EVENT_TIMER, 30);
     return 0;

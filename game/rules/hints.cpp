@@ -78,7 +78,7 @@ void set_hint_variant(int question, int variant)
 
 [[nodiscard]] int roost_question()
 {
-    if (value[HATCH_CAVE] == 0)
+    if (value[HATCH_CAVE] == HATCH_CAVE_SHUT)
         return ASK_HINT_HATCH;
     if (value[CAPTOR] <= CAPTOR_BROODING)
         return ASK_HINT_ROOST_ESCAPE;
@@ -218,7 +218,7 @@ constexpr Step PROGRESS_STEPS[] = {
     {6, NOT_SEEN, WARDING_RING, 0},
     {5, LIES_AT, WOLF, 385},        // the Wolf Run
     {4, IN_STATE, SWORD, 0},
-    {3, LIES_AT, SPINNER, 457},     // the Spinner's Loft
+    {3, LIES_AT, SPINNER, CHUTES_6}, // the Spinner's Loft
     {2, NOT_VISITED, 454, 0},       // the first of the Chutes
     {1, NOT_VISITED, 279, 0},       // the Narrows
 };

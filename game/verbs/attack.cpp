@@ -175,7 +175,7 @@ constexpr int WEAPONS[] = {SWORD, DIRK, SPEAR};
 constexpr Span GREAT_BELLWEED_REACH[] = {{BELLWEED_SHAFT, BELLWEED_SHAFT}, {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 constexpr Span CLOUD_BANK[] = {{558, 558}};
 constexpr Span BELLWEED_BED[] = {{215, 215}};
-constexpr Span SPINNER_DEN[] = {{457, 457}};
+constexpr Span SPINNER_DEN[] = {{CHUTES_6, CHUTES_6}};
 
 [[nodiscard]] int at_great_bellweed() { return any_of({here_within_any(GREAT_BELLWEED_REACH), near(ROOT_HOLE)}); }
 
@@ -211,7 +211,7 @@ constexpr Span SPINNER_DEN[] = {{457, 457}};
                                             all_of({here_within_any(BELLWEED_BED), value[BELLWEED] > BELLWEED_SMALL})})}))
         return say_end(BLADE_ON_PLANT);
     if (all_of({target == COCOON, here_within_any(SPINNER_DEN)})) {
-        if (value[COCOON] == 0)
+        if (value[COCOON] == COCOON_WHOLE)
             return say_end(SPINNER_OUT_OF_REACH);
         if (value[COCOON] == COCOON_SLIT_OPEN) {
             apport(SILK_LURE, here());

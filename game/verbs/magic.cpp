@@ -173,7 +173,7 @@ constexpr Span WET_PLACES[] = {{BREWHOUSE_5, INNER_HOLDING_ROOM}, {ROUNDSHORE, M
 // The arch's word.
 [[nodiscard]] int p591()
 {
-    if (all_of({near(RUNE_ARCH), value[RUNE_ARCH] == 0})) {
+    if (all_of({near(RUNE_ARCH), value[RUNE_ARCH] == RUNE_ARCH_SEALED})) {
         value[RUNE_ARCH] = RUNE_ARCH_OPEN;
         value[JUNCTION_OF_WAYS] = JUNCTION_OF_WAYS_ARCH_OPEN;
         bitmod(FLAG_CLEAR, JUNCTION_OF_WAYS, HINTABLE);

@@ -32,7 +32,7 @@ namespace {
         return 0;
     }
     if (anyof(SILK_LURE, -1)) {
-        if (all_of({near(COCOON), value[COCOON] == 0}))
+        if (all_of({near(COCOON), value[COCOON] == COCOON_WHOLE}))
             return say_end_naming(COCOON_UNREAD, ARG2);
         if (all_of({near(COCOON), value[COCOON] == COCOON_SLIT_OPEN}))
             return say_end(SILK_NO_WRITING);

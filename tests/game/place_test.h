@@ -56,6 +56,19 @@ protected:
         let(MOVE_DIR, 0);
         run(call_handler(place));
     }
+    // The same, with the light test's verdict given (the turn's sections
+    // before the dispatch would have made it).
+    void lit_at(int place, bool light, int arg1, int arg2 = NO_WORD)
+    {
+        playing_at(place);
+        let_ref(THERE, place);
+        command(arg1, arg2);
+        bitmod(FLAG_CLEAR, QUESTION, SCENERY);
+        bitmod(FLAG_CLEAR, STATUS, MOVED);
+        let(MOVE_DIR, 0);
+        bitmod(light ? FLAG_SET : FLAG_CLEAR, STATUS, LIGHT);
+        run(call_handler(place));
+    }
     void carry_pointer(int state)
     {
         put(POINTER, CARRIED);
