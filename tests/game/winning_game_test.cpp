@@ -51,6 +51,7 @@ struct Stretch {
 const Stretch STRETCHES[] = {
     {"undercroft", {ORB, FLUTE, SAPPHIRE}, PH_PLAY},
     {"narrows", {MOONSTONE, DIRK, GOBLET, STATUETTE, GILDED_BOOK}, PH_PLAY},
+    {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

@@ -134,5 +134,50 @@ REPLY: enter
 REPLY: drop sheepskin
 REPLY: drop treasures
 CHECK narrows
+REPLY: take dirk
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: open mussel
+REPLY: down
+REPLY: down
+REPLY: take pearl
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: north
+REPLY: east
+REPLY: take pouch
+REPLY: west
+REPLY: south
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop treasures
+CHECK mussel
 REPLY: quit
 REPLY: yes
