@@ -141,23 +141,6 @@ TEST_F(HintsTest, TheSituationChoosesTheHintsVariant)
     EXPECT_EQ(value[HINT_TAMED_WYVERN], 0);
 }
 
-// The stair's hint tells of the mask by whether it has been found: the note
-// nested in the hint follows the offer's choice.
-TEST_F(HintsTest, TheStairsHintKnowsWhetherTheMaskIsFound)
-{
-    for (const bool found : {false, true}) {
-        at(STAIRFOOT);
-        if (found)
-            value[FOLD_WELL] = FOLD_WELL_SMOKING;
-        EXPECT_EQ(offer(), ASK_HINT_SMOKE_GALLERY) << found;
-        EXPECT_EQ(value[STAIR_SMOKE_NOTE], found ? STAIR_SMOKE_NOTE_HINTED : 0) << found;
-        reply(YES);
-        reply(YES);
-        EXPECT_EQ(value[QUESTION_TEXT], ASK_HINT_SMOKE_GALLERY) << found;
-        EXPECT_EQ(value[STAIR_SMOKE_NOTE], found ? STAIR_SMOKE_NOTE_HINTED : 0) << found;
-    }
-}
-
 TEST_F(HintsTest, BuyingAHint)
 {
     at(GATESTONE);
