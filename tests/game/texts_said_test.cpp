@@ -3,8 +3,8 @@
 //
 // The code is read as the compiler would see its names: a text's NAME used
 // anywhere in game/ or kernel/ (comments aside) is a saying of it, unless the
-// use is `value[NAME]`, which only holds a value in it (a variant chosen, a
-// note kept). A text refno written as a number belongs to a table that holds
+// use is `value[NAME]` or `set(TO_TEXT, NAME, ...)`, which only hold a value
+// in it (a variant chosen, a note kept). A text refno written as a number belongs to a table that holds
 // a value (the drawn variants, the ties): the code says every text it says by
 // its NAME. Beyond the names, the code reaches a few texts by counting on
 // from another (SAYS_ON below); a text of the source that no code says must be
@@ -48,9 +48,9 @@ constexpr NotSaid NOT_SAID[] = {
     {HOARD_SHUTTER, Why::NESTED},         {BACK_ROOM_SHUTTER, Why::NESTED},
     {DOME_SHUTTER, Why::NESTED},          {INNER_HOARD_SHUTTER, Why::NESTED},
     {BACK_ROOM_LIGHT, Why::NESTED},       {PENDULUM_STIRS, Why::NESTED},
-    {EXIT_DIRECTION, Why::NESTED},
-    {STAIR_SMOKE_NOTE, Why::HOLDS_A_VALUE}, {SLUICE_PENDULUM_NOTE, Why::HOLDS_A_VALUE},
-    {STAIR_RUNE_NOTE, Why::HOLDS_A_VALUE},  {LOFT_SPINNER_NOTE, Why::HOLDS_A_VALUE},
+    {EXIT_DIRECTION, Why::NESTED},        {STAIR_SMOKE_NOTE, Why::NESTED},
+    {SLUICE_PENDULUM_NOTE, Why::HOLDS_A_VALUE}, {STAIR_RUNE_NOTE, Why::HOLDS_A_VALUE},
+    {LOFT_SPINNER_NOTE, Why::HOLDS_A_VALUE},
 };
 
 // The text that says nothing, by design: the reply of a command that has
@@ -268,6 +268,14 @@ void read_code(Reading& r, const fs::path& file, bool kernel)
             // value[T] = k; chooses variant k.
             if (i + 4 < t.size() && t[i + 2].s == "=" && t[i + 4].s == ";")
                 choose(text, {t[i + 3]}, true, t[i].line);
+            continue;
+        }
+        const bool set_to_text = i >= 2 && t[i - 1].s == "," && t[i - 2].s == "TO_TEXT";
+        if (set_to_text) {
+            r.valued.insert(text);
+            // set(TO_TEXT, T, FROM_CONSTANT, k) chooses variant k.
+            if (i + 5 < t.size() && t[i + 2].s == "FROM_CONSTANT" && t[i + 5].s == ")")
+                choose(text, {t[i + 4]}, true, t[i].line);
             continue;
         }
         // The kernel's own definition of its names is no saying.
