@@ -179,5 +179,52 @@ REPLY: waymeet
 REPLY: enter
 REPLY: drop treasures
 CHECK mussel
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: north
+REPLY: north
+REPLY: jump
+REPLY: yes
+REPLY: north
+REPLY: northeast
+REPLY: take amulet
+REPLY: wear amulet
+REPLY: west
+REPLY: south
+REPLY: hit gong
+REPLY: south
+REPLY: take chalice
+REPLY: south
+REPLY: south
+REPLY: down
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop treasures
+REPLY: remove amulet
+REPLY: drop amulet
+CHECK sumps
 REPLY: quit
 REPLY: yes
