@@ -53,6 +53,7 @@ const Stretch STRETCHES[] = {
     {"narrows", {MOONSTONE, DIRK, GOBLET, STATUETTE, GILDED_BOOK}, PH_PLAY},
     {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
     {"sumps", {AMULET, CHALICE}, PH_PLAY},
+    {"mere", {NECKLACE, IVORY_KING, CASKET}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)
