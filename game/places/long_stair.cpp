@@ -43,7 +43,7 @@ namespace {
         return look({
             reply({DIR10, STAIRWELL, SMOKE, SMOKE_GALLERY}, SMOKE_DRIFTS_DOWN),
             reply_with({HILL}, RING_STONES_DARK, 0),
-            reply_with({BURROW}, RING_WALLS, 0),
+            reply_with({BURROW}, BURROWS_IN_THE_HILL, 0),
             reply_naming({ROUNDSHORE}, GO_AND_SEE, ROUNDSHORE),
             reply({BEACON_STAIR}, BEACON_FAR_ABOVE),
             as_lone_look({STAIRFOOT}),

@@ -93,7 +93,7 @@ void set_hint_variant(int question, int variant)
 
 [[nodiscard]] int smoke_question()
 {
-    if (value[FOLD_WELL] == FOLD_WELL_SMOKING)
+    if (value[FOLD_WELL] == FOLD_WELL_MASK_FOUND)
         value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_HINTED;
     return ASK_HINT_SMOKE_GALLERY;
 }
@@ -340,7 +340,7 @@ constexpr Step PROGRESS_STEPS[] = {
         bitmod(FLAG_SET, evar(HERE), HINTABLE);
         bitmod(FLAG_SET, PROGRESS_FLAGS, 1);
     }
-    if (all_of({here() == STAIRFOOT, value[FOLD_WELL] == FOLD_WELL_SMOKING}))
+    if (all_of({here() == STAIRFOOT, value[FOLD_WELL] == FOLD_WELL_MASK_FOUND}))
         value[STAIR_SMOKE_NOTE] = STAIR_SMOKE_NOTE_HINTED;
     if (in_range(here(), SQUEEZE_MOUTH, ARCHIVE)) {
         bitmod(FLAG_CLEAR, ULBARS_SQUEEZE, HINTABLE);

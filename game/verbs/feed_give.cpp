@@ -163,7 +163,7 @@ constexpr int DRAWBRIDGE_FAR_END[] = {559};
         if (any_of({near(GREAT_BELLWEED), near(BELLWEED), here_within_any(BELLWEED_WIDE)}))
             return say_end(BELLWEED_TOO_BITTER);
         if (any_of({near(BELLWEED_CAP), near(ROOT_HOLE)}))
-            return say_end_keep(BELLWEED_OUT_OF_REACH, 0);
+            return say_end_keep(WELL_OUT_OF_REACH, 0);
     }
     if (all_of({carried(SILVER_TEETH), value[SILVER_TEETH] > WEARABLE_HELD})) {
         if (any_of({all_of({named(MIST), here_within_any(MIST_HILLS)}), all_of({named(CLOUD), here_within_any(CLOUD_RING)})}))

@@ -1,6 +1,6 @@
-// Saving and restoring games. The kernel does the file work; these decide
-// when it may be done, what is asked first, what it costs in penalty points,
-// and what is said when a file cannot be written or read.
+// Saving and restoring games, and giving one up. The kernel does the file
+// work; these decide when it may be done, what is asked first, what it costs
+// in penalty points, and what is said when a file cannot be written or read.
 #include "parser.h"
 #include "proc.h"
 #include "procs.h"
@@ -219,9 +219,18 @@ constexpr Span LOADING_PLACES[] = {{DEPOSIT_PLACE, DEPOSIT_PLACE},
     return 0;
 }
 
+// QUIT: asks whether to give the game up; the input section takes the answer
+// (yes ends the game with its final report).
+[[nodiscard]] int p695()
+{
+    value[QUESTION] = Q_QUIT;
+    return say_end(ASK_GIVE_UP);
+}
+
 } // namespace
 
 HANDLERS({
+    HANDLER(QUIT, p695),
     HANDLER(SAVE, p742),
     HANDLER(RESTORE, p715),
     HANDLER(LOAD_WORD, p712),

@@ -54,8 +54,8 @@ constexpr Expected WORDS[] = {
     "p627"}, {937, "p603"}, {938, "p825"}, {947, "p682"}, {948, "p684"}, {1129, "p471"}, 
 };
 
-// Places whose handlers other parts of the game name. Each place file may
-// add its own; every place served must be one with code of its own.
+// Every place with code of its own, with the procedure named for it; the
+// places without code are below.
 constexpr Expected PLACES[] = {
     {195, "p726"}, {199, "p816"}, {200, "p77"},
     {204, "p473"}, {205, "p150"}, {206, "p183"}, {207, "p86"}, {208, "p59"}, {209, "p672"},
@@ -68,6 +68,20 @@ constexpr Expected PLACES[] = {
     {278, "p182"}, {584, "p882"},
     {283, "p118"}, {302, "p628"}, {387, "p68"}, {388, "p70"}, {427, "p69"}, {432, "p30"},
     {452, "p694"}, {477, "p862"}, {545, "p133"}, {591, "p802"}, {592, "p801"},
+    // The ring round the Waymeet, and where the player waits before play.
+    {196, "p403"}, {201, "p880"}, {202, "p781"}, {203, "p187"}, {701, "p532"},
+    // The moor's edge and the Sky Road.
+    {197, "p699"}, {198, "p700"}, {518, "p269"}, {538, "p664"}, {539, "p620"}, {540, "p252"},
+    {541, "p790"}, {586, "p17"},
+    // The Whinmoor and its lost hub.
+    {519, "p333"}, {520, "p344"}, {521, "p346"}, {522, "p347"}, {523, "p348"}, {524, "p349"},
+    {525, "p350"}, {526, "p351"}, {527, "p334"}, {528, "p335"}, {529, "p336"}, {530, "p337"},
+    {531, "p338"}, {532, "p339"}, {533, "p340"}, {534, "p341"}, {535, "p342"}, {536, "p343"},
+    {537, "p345"}, {544, "p175"},
+    // The Moor Gate.
+    {542, "p178"}, {543, "p179"}, {546, "p772"},
+    // The final places.
+    {447, "p709"}, {448, "p819"}, {449, "p62"}, {450, "p176"}, {585, "p177"}, {671, "p941"},
     // The Weather Cave and the Drift.
     {318, "p43"}, {587, "p621"}, {588, "p254"}, {589, "p791"}, {590, "p922"}, {593, "p799"},
     // The border strip.
@@ -150,16 +164,32 @@ constexpr Expected PLACES[] = {
     {571, "p720"}, {572, "p57"}, {573, "p85"}, {574, "p84"}, {575, "p905"}, {576, "p594"},
     {577, "p595"}, {578, "p598"}, {579, "p596"}, {580, "p597"}, {581, "p599"}, {582, "p600"},
     {639, "p807"}, {640, "p804"}, {641, "p19"},
+    // The Ring of Stones.
+    {547, "p488"}, {548, "p502"}, {549, "p501"}, {550, "p503"}, {551, "p504"}, {552, "p500"},
+    {553, "p498"}, {554, "p499"},
     // The Cliff Steps.
     {642, "p9"}, {643, "p10"}, {644, "p11"}, {645, "p12"}, {646, "p13"}, {647, "p14"},
     {648, "p15"}, {649, "p16"}, {650, "p18"},
+    // The Stonefold.
+    {555, "p489"}, {556, "p490"}, {557, "p491"}, {558, "p492"}, {559, "p493"}, {560, "p494"},
+    {561, "p83"}, {562, "p495"}, {563, "p496"}, {564, "p497"}, {565, "p830"}, {566, "p81"},
+    {567, "p82"}, {568, "p66"}, {569, "p890"}, {570, "p891"},
 };
 
-// Places that have no code of their own.
+// The places that have no code of their own: the refnos the world leaves
+// empty (265, 317, 677..699), the Tumble, which is only a word for a way, the
+// second overlook, which the final places only mark as visited, and where
+// lost and carried things are.
+constexpr Span WITHOUT_CODE[] = {
+    {265, 265}, {317, 317}, {TUMBLE, OVERLOOK_2}, {677, 699}, {LIMBO, CARRIED},
+};
+
 bool place_without_handler(int p)
 {
-    return p == 265 || p == 317 || p == 673 || p == 674 || (p >= 677 && p <= 699) ||
-           p == LIMBO || p == CARRIED;
+    for (const Span& s : WITHOUT_CODE)
+        if (p >= s.first && p <= s.last)
+            return true;
+    return false;
 }
 
 // Every refno the game serves, with the procedure's name; refnos served
@@ -216,8 +246,7 @@ TEST(HandlerTable, EveryRefnoIsServedOnceByItsProcedure)
             EXPECT_EQ(listed(WORDS, refno), name) << "word " << refno;
         } else if (is_place(refno)) {
             EXPECT_FALSE(place_without_handler(refno)) << "place " << refno << " has no code";
-            const std::string want = listed(PLACES, refno);
-            EXPECT_TRUE(want.empty() || want == name) << "place " << refno << ": " << name;
+            EXPECT_EQ(listed(PLACES, refno), name) << "place " << refno;
         } else {
             ADD_FAILURE() << "refno " << refno << " cannot have a handler";
         }
@@ -234,4 +263,21 @@ TEST(HandlerTable, WrittenHandlersAreInstalledAndTheRestKeepTheNoOp)
     }
     for (int refno = 0; refno <= LAST_WORD; ++refno)
         EXPECT_TRUE(written.count(refno) || procs[refno] == p0) << "refno " << refno;
+}
+
+TEST(HandlerTable, EveryListedHandlerIsWritten)
+{
+    std::set<int> twice;
+    const std::map<int, std::string> names = served(twice);
+    auto check = [&](const char* what, const Expected& e) {
+        const auto it = names.find(e.refno);
+        EXPECT_TRUE(it != names.end()) << what << " " << e.refno << " has no handler: " << e.name
+                                       << " is to serve it";
+    };
+    for (const Expected& e : OBJECTS)
+        check("object", e);
+    for (const Expected& e : WORDS)
+        check("word", e);
+    for (const Expected& e : PLACES)
+        check("place", e);
 }

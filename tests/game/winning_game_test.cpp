@@ -1,0 +1,210 @@
+// The winning game: one new player's whole game, from the dream to the win,
+// replayed from its command file (replays/winning_game.cmd) through the
+// program's own start-up and turn loop, with the world looked at after each
+// stretch of it rather than the prose (the Replay test holds the prose).
+//
+// A line "CHECK <name>" in the command file carries no command; once the
+// turns before it have run, the world must stand as the stretch of that name
+// below says: the treasures brought home so far lying in the Wardhouse, the
+// phase, the score and its maximum, and no death.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "image.h"
+#include "install.h"
+#include "procs.h"
+#include "run.h"
+#include "startup.h"
+#include "textdb.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every object that scores as a treasure once it lies in the Wardhouse.
+constexpr int ALL_TREASURES[] = {
+    NECKLACE,     CIRCLET,     ORB,       FLUTE,        SAPPHIRE,   SILVER_MAIL,  AMBER_POUCH, CASKET,
+    MOONSTONE,    DIRK,        RUBY_RING, GOBLET,       STATUETTE,  JADE_TABLET,  CHALICE,     GILDED_BOOK,
+    BLACK_PEARL,  TELEPORTER,  FIGURINE,  AMULET,       COFFER,     WARDING_RING, IVORY_KING,  GOLD_DIAL,
+    CROWN,        HEART_OF_ZAMROK, SPHERE, MEDALLION,   DRINKING_HORN, WYVERN_SCALE, TORC,     GLOW_PEARL,
+    POINTER,      SPANGLE,     HOMING_STONE, SILVER_TEETH, HARP,     BROOCH,       JADE_KEY,    PHIAL,
+    GOLD_CHAIN,
+};
+
+// A stretch of the route: what it brings home, and the phase it ends in.
+struct Stretch {
+    const char* name;
+    std::vector<int> brought_home;
+    int phase;
+};
+
+const Stretch STRETCHES[] = {
+    {"undercroft", {ORB, FLUTE, SAPPHIRE}, PH_PLAY},
+    {"narrows", {MOONSTONE, DIRK, GOBLET, STATUETTE, GILDED_BOOK}, PH_PLAY},
+    {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
+};
+
+const Stretch* stretch_named(const std::string& name)
+{
+    for (const Stretch& s : STRETCHES)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+struct Milestone {
+    long offset; // where its line starts in the command file
+    std::string name;
+};
+
+std::vector<Milestone> milestones;
+std::size_t next_milestone = 0;
+std::vector<int> home_so_far;
+std::vector<std::string> reached;
+
+// The score as the game would reckon it now, leaving the figures the game
+// itself last reckoned as they were.
+struct Reckoning {
+    int score, max_score, penalty;
+};
+Reckoning reckon()
+{
+    const int kept[] = {value[SCORE], value[MAX_SCORE], value[RESULT], value[PENALTY_TOTAL], value[NET_SCORE]};
+    static_cast<void>(p378());
+    const Reckoning r{value[SCORE], value[MAX_SCORE], value[PENALTY_TOTAL]};
+    value[SCORE] = kept[0];
+    value[MAX_SCORE] = kept[1];
+    value[RESULT] = kept[2];
+    value[PENALTY_TOTAL] = kept[3];
+    value[NET_SCORE] = kept[4];
+    return r;
+}
+
+void check_stretch(const std::string& name)
+{
+    SCOPED_TRACE("after the stretch " + name);
+    reached.push_back(name);
+    const Stretch* s = stretch_named(name);
+    ASSERT_NE(s, nullptr) << "the command file checks a stretch the test does not know";
+    home_so_far.insert(home_so_far.end(), s->brought_home.begin(), s->brought_home.end());
+    EXPECT_EQ(value[PHASE], s->phase);
+    EXPECT_EQ(value[DEATHS], 0);
+    const int home = s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : DEPOSIT_PLACE;
+    for (int t : home_so_far)
+        EXPECT_EQ(location[t], home) << "treasure " << t;
+    // What is not home yet is still to be had.
+    for (int t : ALL_TREASURES)
+        EXPECT_NE(location[t], LIMBO) << "treasure " << t << " is lost";
+    const Reckoning r = reckon();
+    EXPECT_EQ(r.max_score, 770);
+    EXPECT_EQ(r.penalty, 0);
+    EXPECT_GE(r.score, 14 * static_cast<int>(home_so_far.size()));
+}
+
+Proc repeat = nullptr;
+
+// The world as the last turn left it while the command file stood at the
+// next stretch's line. A turn can run without reading a line (the rest of
+// an ALL, an event), so the stretch is over only once the file has moved on
+// past its line: the world is checked as it stood before that.
+std::vector<unsigned char> at_milestone;
+
+void check_at_milestone()
+{
+    std::vector<unsigned char> now(IMAGE, IMAGE + IMAGE_SIZE);
+    std::memcpy(IMAGE, at_milestone.data(), IMAGE_SIZE);
+    check_stretch(milestones[next_milestone++].name);
+    std::memcpy(IMAGE, now.data(), IMAGE_SIZE);
+    at_milestone.clear();
+}
+
+// REPEAT, and after it a look at where the command file has come to.
+int repeat_and_check()
+{
+    const int result = repeat();
+    const long at = com_file != nullptr ? std::ftell(com_file) : -1;
+    if (next_milestone < milestones.size() && at == milestones[next_milestone].offset)
+        at_milestone.assign(IMAGE, IMAGE + IMAGE_SIZE);
+    else if (!at_milestone.empty())
+        check_at_milestone();
+    return result;
+}
+
+// A game that leaves through the kernel's exit (input run dry, a fatal
+// error) would end the test program with a status that looks like success.
+bool replaying = false;
+void left_through_exit()
+{
+    if (replaying) {
+        std::fputs("the winning game ended through the kernel's exit\n", stderr);
+        std::_Exit(1);
+    }
+}
+
+std::vector<Milestone> milestones_of(const fs::path& file)
+{
+    std::vector<Milestone> found;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    for (long at = 0; std::getline(in, line); at = static_cast<long>(in.tellg()))
+        if (line.rfind("CHECK ", 0) == 0)
+            found.push_back({at, line.substr(6)});
+    return found;
+}
+
+} // namespace
+
+TEST(WinningGame, EveryStretchLeavesTheWorldAsItShould)
+{
+    const fs::path commands = fs::path(REPLAY_DIR) / "winning_game.cmd";
+    milestones = milestones_of(commands);
+    ASSERT_FALSE(milestones.empty());
+
+    char tmpl[] = "/tmp/zamrok-winning-XXXXXX";
+    const fs::path home = mkdtemp(tmpl);
+    setenv("HOMEPATH", home.c_str(), 1);
+    // Started where no other database lies (the tests' folder holds the
+    // kernel tests' own), as a player starts it in a folder of his own.
+    const fs::path started_in = fs::current_path();
+    fs::current_path(home);
+    setenv("ZAMROK_CLOCK", "0", 1);
+
+    install_game_tables();
+    install_game();
+    repeat = game_repeat;
+    game_repeat = repeat_and_check;
+    close_database();
+
+    std::string prog = "zamrok", c = "-c", file = fs::absolute(commands).string(), p = "-p0",
+                d = std::string("-d") + GAME_DB_DIR;
+    char* argv[] = {prog.data(), c.data(), file.data(), p.data(), d.data(), nullptr};
+    static const bool registered = std::atexit(left_through_exit) == 0;
+    ASSERT_TRUE(registered);
+    replaying = true;
+    testing::internal::CaptureStdout();
+    const int status = kernel_main(5, argv);
+    const std::string transcript = testing::internal::GetCapturedStdout();
+    replaying = false;
+    if (!at_milestone.empty())
+        check_at_milestone(); // the file's last line
+    if (HasFailure())
+        std::printf("%s\n", transcript.c_str()); // the failures above are said among it
+    fs::current_path(started_in);
+    fs::remove_all(home);
+
+    EXPECT_EQ(status, 255);
+    std::vector<std::string> expected;
+    for (const Milestone& m : milestones)
+        expected.push_back(m.name);
+    EXPECT_EQ(reached, expected) << "a stretch's line was never reached";
+}
