@@ -70,6 +70,7 @@ constexpr int AGAIN = 724;
 constexpr int SAY = 730;
 constexpr int UNDO = 738;
 constexpr int REDO = 739;
+constexpr int ME = 1129;
 constexpr int EXCEPT = 1139;
 constexpr int AND = 1140;
 constexpr int THEN = 1142;

@@ -159,8 +159,12 @@ void get_input(char* buffer, int size)
     }
 
     make_safe(buffer, size);
-    if (replayed)
+    // The echo of a replayed command is no part of the reply, which starts
+    // a sentence as it does after a typed command.
+    if (replayed) {
         echo_command(buffer);
+        upcase = 1;
+    }
     // A line that fills the buffer still ends with a newline.
     buffer[size - 1] = '\0';
     buffer[size - 2] = '\n';

@@ -35,6 +35,9 @@ constexpr int TXT_TAG_START = 0x17;
 constexpr int TXT_CENTRE_PRE = 0x18;
 constexpr int TXT_NESTED = 0x19;
 constexpr int TXT_NO_NEWLINE = 0x1a;
+// An insertion that names a thing: an object or creature by its name with its
+// article, the player's own word as the player, any other word in quotes.
+constexpr int TXT_THING = 0x1c;
 constexpr int TXT_INSERT = 0x1d;
 constexpr int TXT_VARIANT_END = 0x1e;
 constexpr int TXT_SWITCH = 0x1f;

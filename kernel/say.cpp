@@ -36,6 +36,61 @@ void put_number(int n)
 
 int value_at(int refno) { return is_refno(refno) ? value[refno] : 0; }
 
+void copy_own_text(int refno);
+
+// What a thing insertion names: the word a command slot holds (with the word
+// as typed), the typed word of the last typo report, or the entity that the
+// qualifier names.
+struct Named {
+    int entity;
+    const char* typed;
+};
+
+Named named_by(int flags, int qualifier, int passed)
+{
+    if (is_arg(qualifier))
+        return {value[qualifier], arg_word(qualifier)};
+    if (qualifier == -1)
+        return {-1, orig};
+    return {(flags & SAY_QUALIFIER_VARIABLE) && passed <= LAST_PLACE ? passed : qualifier, nullptr};
+}
+
+// A thing insertion: an object or creature reads as itself, with its article;
+// the player's own word as the player; any other word (one that names no
+// thing, a direction, a word not known) in quotes, as it was typed. "All" and
+// "it" are words for things, not things, and are quoted too. A place named by
+// the game, not typed, reads as its name.
+void put_thing(const Named& n)
+{
+    if (n.entity == ME) {
+        put_string("yourself");
+        return;
+    }
+    if (!n.typed && n.entity >= FIRST_PLACE && n.entity <= LAST_PLACE) {
+        ++locate_demands;
+        copy_own_text(n.entity);
+        return;
+    }
+    const bool thing = n.entity >= FIRST_OBJECT && n.entity <= LAST_OBJECT && n.entity != ALL && n.entity != IT;
+    if (thing) {
+        put_string("the ");
+        ++locate_demands;
+        copy_own_text(n.entity);
+        return;
+    }
+    // A quoted word is shown as it was typed, even at a sentence start.
+    if (upcase == 2)
+        upcase = 0;
+    outbyte('"');
+    if (n.typed)
+        put_string(n.typed);
+    else {
+        ++locate_demands;
+        copy_own_text(n.entity);
+    }
+    outbyte('"');
+}
+
 // An entity's own text, copied byte for byte without interpreting it.
 void copy_own_text(int refno)
 {
@@ -248,6 +303,14 @@ void say_text(int flags, int refno, int qualifier)
                     ta = saved;
                 }
                 ++ta;
+                break;
+            }
+            case TXT_THING: {
+                if (upcase != 0)
+                    upcase = 2;
+                const int32_t saved = ta;
+                put_thing(named_by(flags, qualifier, passed));
+                ta = saved + 1;
                 break;
             }
             default:

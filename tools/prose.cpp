@@ -77,6 +77,7 @@ struct Compiler {
         static const std::pair<const char*, char> simple[] = {
             {"insert", static_cast<char>(TXT_INSERT)},
             {"number", static_cast<char>(TXT_NUMBER)},
+            {"thing", static_cast<char>(TXT_THING)},
             {"dwarvish", static_cast<char>(TXT_DWARVISH)},
             {"_", static_cast<char>(TXT_HARD_SPACE)},
             {"no newline", static_cast<char>(TXT_NO_NEWLINE)},

@@ -48,7 +48,7 @@ void badword_hint()
             return say_end(MAKES_NO_SENSE);
         }
         if (anyof(SAY, -1)) {
-            say(0, ONE_THING_AT_A_TIME, 0);
+            say(0, SAID_ALOUD, 0);
             return end_turn();
         }
         return say_end(ONE_OR_TWO_WORDS);

@@ -23,7 +23,7 @@ namespace {
         return say_end(NO_SINGING);
     if (typed("chant"))
         return say_end(NO_CHANTING);
-    say(0, ONE_THING_AT_A_TIME, 0);
+    say(0, SAID_ALOUD, 0);
     if (anyof(ALL, -1))
         return end_turn();
     const int w = value[ARG2];

@@ -115,7 +115,7 @@ TEST_F(MagicTest, TheRunedDoorOpensToItsWordAndSealsAtAnyOther)
     value[RUNED_DOOR] = RUNED_DOOR_UNSPOKEN;
     command(SAY, FENWAITH);
     run(call_handler(SAY));
-    EXPECT_EQ(said_refnos(), (std::vector<int>{ONE_THING_AT_A_TIME, RUNED_DOOR_OPENS}));
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SAID_ALOUD, RUNED_DOOR_OPENS}));
     EXPECT_EQ(value[RUNED_DOOR], RUNED_DOOR_OPEN);
 }
 
@@ -126,10 +126,10 @@ TEST_F(MagicTest, SayAloneAsksWhatAndSaidToACreatureIsIgnored)
     EXPECT_EQ(saids.back().qualifier, ARG1);
     put(CAT, HEREABOUTS);
     verb(SAY, CHEST);
-    EXPECT_EQ(said_refnos(), (std::vector<int>{ONE_THING_AT_A_TIME, CREATURE_IGNORES_WORDS}));
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SAID_ALOUD, CREATURE_IGNORES_WORDS}));
     put(CAT, LIMBO);
     verb(SAY, CHEST);
-    EXPECT_EQ(said_refnos(), (std::vector<int>{ONE_THING_AT_A_TIME}));
+    EXPECT_EQ(said_refnos(), (std::vector<int>{SAID_ALOUD}));
     EXPECT_TRUE(ended());
 }
 

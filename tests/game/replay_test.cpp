@@ -93,7 +93,8 @@ const char* const REFUSALS[] = {
     "I'm not sure what you mean", "Could you put that another way", "I don't know how to do that",
     "can't make sense of that",
     // a thing not here
-    "I see no \"", "There is no \"", "\" is not here",
+    "I see no \"", "There is no \"", "\" is not here", "I see no sign of", "There is no sign of",
+    "Not here, as far as you can see",
 };
 
 

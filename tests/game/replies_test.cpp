@@ -304,14 +304,14 @@ TEST_F(RepliesTest, RepliesSaidInTwoPiecesKeepTheBlankBetweenThem)
         std::function<void()> run;
         const char* shown;
     } cases[] = {
-        {"a near object", TAKE, 50, "take", "lamp", [] { run(p39()); }, "take \"lamp\"."},
+        {"a near object", TAKE, 50, "take", "lamp", [] { run(p39()); }, "take the silver mail."},
         {"the game's first wording", READ, 1000, "read", "lamp",
          [] {
              value[3313] = value[3314] = 0;
              bitmod(FLAG_SET, QUESTION, SCENERY);
              run(p39());
          },
-         "\"Lamp\" will not let you read it."},
+         "\"lamp\" will not let you read it."},
         {"the game's other wording", READ, 1000, "read", "lamp",
          [] {
              value[3313] = value[3314] = 1;
