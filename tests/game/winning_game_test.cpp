@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +42,8 @@ constexpr int ALL_TREASURES[] = {
     GOLD_CHAIN,
 };
 
-// A stretch of the route: what it brings home, and the phase it ends in.
+// A stretch of the route: what it brings home (treasures, and the map scrap
+// that scores a point there), and the phase it ends in.
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
@@ -54,6 +56,9 @@ const Stretch STRETCHES[] = {
     {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
     {"sumps", {AMULET, CHALICE}, PH_PLAY},
     {"mere", {NECKLACE, IVORY_KING, CASKET}, PH_PLAY},
+    {"chain-hole", {DRINKING_HORN, TORC, MAP_SCRAP}, PH_PLAY},
+    {"brewhouse", {MEDALLION}, PH_PLAY},
+    {"blind-cell", {PHIAL}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -110,7 +115,11 @@ void check_stretch(const std::string& name)
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    EXPECT_GE(r.score, 14 * static_cast<int>(home_so_far.size()));
+    // Every treasure home is worth 14, the rest of the score comes on top.
+    int treasures_home = 0;
+    for (int t : home_so_far)
+        treasures_home += std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t);
+    EXPECT_GE(r.score, 14 * treasures_home);
 }
 
 Proc repeat = nullptr;

@@ -287,5 +287,100 @@ REPLY: waymeet
 REPLY: enter
 REPLY: drop treasures
 CHECK mere
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: east
+REPLY: take scrap
+REPLY: south
+REPLY: climb
+REPLY: take horn
+REPLY: down
+REPLY: west
+REPLY: take torc
+REPLY: east
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+REPLY: drop scrap
+CHECK chain-hole
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: east
+REPLY: northeast
+REPLY: west
+REPLY: west
+REPLY: take medallion
+REPLY: east
+REPLY: down
+REPLY: up
+REPLY: down
+REPLY: jump
+REPLY: south
+REPLY: southwest
+REPLY: out
+REPLY: north
+REPLY: wash
+REPLY: upstream
+REPLY: upstream
+REPLY: upstream
+REPLY: upstream
+REPLY: upstream
+REPLY: up
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop medallion
+CHECK brewhouse
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: take phial
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: take meat
+REPLY: drink water
+REPLY: east
+REPLY: down
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop phial
+CHECK blind-cell
 REPLY: quit
 REPLY: yes
