@@ -29,10 +29,10 @@ constexpr OnceText ONCE_TEXTS[] = {{636, SALT_CHAIN_FIRST}, {637, SALT_CHAIN_SEC
 constexpr Span RING_STONES{548, 553};
 constexpr int RING_WHISPERS[] = {RING_WHISPER_ONE, RING_WHISPER_TWO, RING_WHISPER_THREE};
 // Texts whose variant an arrival resets: the warnings of the Hoard Gate.
-constexpr int HOARD_GATE_WARNINGS[] = {2510, 2511};
+constexpr int HOARD_GATE_WARNINGS[] = {FORCING_WARNING, FORCING_LAST_WARNING};
 // The text the distant light's reply turns to once it has been seen, and the
-// variant it then says (the text has no entry of its own yet to name it).
-constexpr int DISTANT_LIGHT_REPLIES[][2] = {{3436, 1}};
+// variant it then says.
+constexpr int DISTANT_LIGHT_REPLIES[][2] = {{HOLE_IN_THE_WALL, 1}};
 // The hint regions: a stay goes on while the player keeps within one.
 constexpr Span HINT_REGIONS[] = {{227, 252}, {362, 373}, {391, 426}, {334, 350}};
 constexpr Span DRIFT_CELLS{594, 617};

@@ -20,7 +20,7 @@ constexpr Span DRIFT = {587, 627};          // where every effort costs twice as
 [[nodiscard]] int in_drift() { return within(here(), DRIFT); }
 
 // The landing texts that end a drop themselves.
-constexpr int SELF_ENDING_DROPS[] = {1776, 2098};
+constexpr int SELF_ENDING_DROPS[] = {CARRIED_TO_THE_POOL, SWEPT_TO_THE_POOL};
 
 void gain_stamina(int amount)
 {

@@ -180,7 +180,7 @@ namespace {
                 return end_turn();
             }
             if (in_range(h, HENGE, RING_OF_STONES_8))
-                return say_end(FAR_BELOW);
+                return say_end(STONES_OF_THE_RING);
             if (in_range(h, MERE_SHORE_2, MERE_SHORE_4))
                 return say_end(GLINTS_FAR_OFF);
             return say_end(TOO_FAR_TO_SEE);

@@ -28,22 +28,13 @@ TEST_F(CliffSteps, TheStepsLeadAlongTheLine)
 // A jump kills anywhere on the line; the fall's text tells where.
 TEST_F(CliffSteps, AJumpIsALongFall)
 {
-    struct Case {
-        int place, arg2, variant;
-    };
-    const Case cases[] = {
-        {CLIFF_STEP_1, NO_WORD, 0}, {CLIFF_STEP_3, DIR10, 1}, {CLIFF_STEP_8, ENTER, 2},
-        {CLIFF_STEP_9, NO_WORD, 3}, {CLIFF_STEP_9, BRINK_OF_THE_STEPS, 3},
-    };
-    for (const Case& c : cases) {
-        new_game();
-        const int deaths = value[DEATHS];
-        at(c.place, FALL_WORD, c.arg2);
-        ASSERT_FALSE(saids.empty()) << c.place;
-        EXPECT_EQ(saids[0].refno, FALL_FROM_THE_HEIGHTS) << c.place;
-        EXPECT_EQ(saids[0].qualifier, c.variant) << c.place;
-        EXPECT_GT(value[DEATHS], deaths) << c.place;
-    }
+    expect_falls({
+        {CLIFF_STEP_1, NO_WORD, 0},
+        {CLIFF_STEP_3, DIR10, 1},
+        {CLIFF_STEP_8, ENTER, 2},
+        {CLIFF_STEP_9, NO_WORD, 3},
+        {CLIFF_STEP_9, BRINK_OF_THE_STEPS, 3},
+    });
 }
 
 // Whatever is dropped or thrown on the line is lost, at the last step too.

@@ -8,16 +8,7 @@
 
 namespace {
 
-class HallsWalk : public VerbTurnTest {
-protected:
-    // One typed line as a whole turn; where the player is after it.
-    int go(const std::string& line)
-    {
-        input_lines({line});
-        whole_turn();
-        return value[HERE];
-    }
-};
+using HallsWalk = VerbTurnTest;
 
 TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
 {

@@ -106,6 +106,23 @@ protected:
         }
     }
 
+    // A jump on the heights: the fall's text in its variant, and a death.
+    struct FallCase {
+        int place, arg2, variant;
+    };
+    void expect_falls(std::initializer_list<FallCase> falls)
+    {
+        for (const FallCase& c : falls) {
+            new_game();
+            const int deaths = value[DEATHS];
+            at(c.place, FALL_WORD, c.arg2);
+            ASSERT_FALSE(saids.empty()) << where(c.place, c.arg2);
+            EXPECT_EQ(saids[0].refno, FALL_FROM_THE_HEIGHTS) << where(c.place, c.arg2);
+            EXPECT_EQ(saids[0].qualifier, c.variant) << where(c.place, c.arg2);
+            EXPECT_GT(value[DEATHS], deaths) << where(c.place, c.arg2);
+        }
+    }
+
     // A needle that turns the walker aside: it says the stop, naming the way
     // it points, and lets the turn go on to the neighbour.
     struct AsideCase {

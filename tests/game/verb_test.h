@@ -2,6 +2,8 @@
 // light, so that a test sets up only what its case needs.
 #pragma once
 
+#include <string>
+
 #include "harness.h"
 
 class VerbTest : public GameTest {
@@ -49,5 +51,12 @@ protected:
         loop = 0;
         forget();
         run(p2());
+    }
+    // One typed line as a whole turn; where the player is after it.
+    int go(const std::string& line)
+    {
+        input_lines({line});
+        whole_turn();
+        return value[HERE];
     }
 };

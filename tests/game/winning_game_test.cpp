@@ -52,6 +52,8 @@ const Stretch STRETCHES[] = {
     {"undercroft", {ORB, FLUTE, SAPPHIRE}, PH_PLAY},
     {"narrows", {MOONSTONE, DIRK, GOBLET, STATUETTE, GILDED_BOOK}, PH_PLAY},
     {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
+    {"sumps", {AMULET, CHALICE}, PH_PLAY},
+    {"mere", {NECKLACE, IVORY_KING, CASKET}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

@@ -179,5 +179,113 @@ REPLY: waymeet
 REPLY: enter
 REPLY: drop treasures
 CHECK mussel
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: north
+REPLY: north
+REPLY: jump
+REPLY: yes
+REPLY: north
+REPLY: northeast
+REPLY: take amulet
+REPLY: wear amulet
+REPLY: west
+REPLY: south
+REPLY: hit gong
+REPLY: south
+REPLY: take chalice
+REPLY: south
+REPLY: south
+REPLY: down
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop treasures
+REPLY: remove amulet
+REPLY: drop amulet
+CHECK sumps
+REPLY: take fork
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: up
+REPLY: east
+REPLY: wave fork
+REPLY: east
+REPLY: north
+REPLY: east
+REPLY: south
+REPLY: take king
+REPLY: north
+REPLY: west
+REPLY: north
+REPLY: southwest
+REPLY: west
+REPLY: take necklace
+REPLY: east
+REPLY: east
+REPLY: northwest
+REPLY: south
+REPLY: wave fork
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: south
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: south
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: northwest
+REPLY: take all
+REPLY: southeast
+REPLY: north
+REPLY: down
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop treasures
+CHECK mere
 REPLY: quit
 REPLY: yes
