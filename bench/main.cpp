@@ -2,24 +2,27 @@
 //
 // Replays N commands through the program, as a command file (a log is one)
 // replays, with a scratch home, so that the automatic save is kept at every
-// prompt as in play. For each N it prints the cost per command in wall time
-// and in CPU time (user and system), and the cost of the last commands of
-// the longest run beside the first ones, which shows whether a turn grows
-// dearer as the game grows longer. Beside them the I/O floor: the writes
-// that the automatic save the run left (the game, its history and the last
-// screen) needs at each prompt, made with nothing else done, its wall and
-// CPU time, and the game's own CPU time beyond it; and the same files copied
-// whole the plainest way. Last, the time from the start of the program to
-// its first prompt and out again.
+// prompt as in play. Every run begins with the same walk (route.txt): a first
+// game from the dream through the moor and into the mountain and home; then
+// ordinary commands on the moor. For each N it prints the cost per command in
+// wall time and in CPU time (user and system), and the cost of the last
+// commands of the longest run beside the first ones, which shows whether a
+// turn grows dearer as the game grows longer. Beside them the I/O floor: the
+// writes that the automatic save the run left (the game, its history and the
+// last screen) needs at each prompt, made with nothing else done, its wall
+// and CPU time, and the game's own CPU time beyond it; and the same files
+// copied whole the plainest way. Last, the time from the start of the program
+// to its first prompt and out again.
 //
-//   zamrok-bench [N ...]          the runs (1000 10000 20000 by default) of
-//                                 the play mix: each ordinary command
-//                                 followed by two SCOREs, which cost no turn,
-//                                 so that 20,000 commands take 6,667 turns
-//                                 and the game, which ends itself after 7777,
-//                                 plays on
-//   zamrok-bench --ordinary [N ...]  ordinary commands only (1000 3000 7000
-//                                 by default; no more than 7776 can be had)
+//   zamrok-bench [N ...]          the runs (by default the walk alone, then
+//                                 1000 10000 20000) of the play mix: each
+//                                 command followed by two SCOREs, which cost
+//                                 no turn, so that 20,000 commands take about
+//                                 6,680 turns and the game, which ends itself
+//                                 after 7777, plays on
+//   zamrok-bench --ordinary [N ...]  no SCOREs (the walk alone, 1000 3000 7000
+//                                 by default; no more than about 7,700 can be
+//                                 had)
 //   zamrok-bench --check-lookup   the vocabulary held in memory against the
 //                                 paged lookup, over the game's vocabulary
 //                                 (--check-lookup-all: in three worlds)
@@ -43,14 +46,17 @@
 
 namespace {
 
-// A first game begins in a dream, where none of the ordinary commands would
-// go anywhere: the run's first commands wake the player at the Waymeet and
-// decline the instructions offered there.
-const char* const OPENING[] = {"wake", "no"};
-// Ordinary commands of play on the moor: looking, moving between the Waymeet,
-// the Wardhouse and the Whinmoor, taking and dropping, waiting and listening,
-// none of which ends the game.
-const char* const COMMANDS[] = {"look", "inventory", "n", "s", "wait", "listen", "take all", "drop all", "e", "w"};
+// Every run begins with a walk through the game as a player makes it
+// (route.txt beside this file): a first game, from the dream through the moor
+// and into the mountain, five regions of it, and home with ten treasures,
+// played with the generator seeded as it was written for.
+constexpr int ROUTE_SEED = 1;
+// Then ordinary commands of play on the moor: looking, moving between the
+// Waymeet, the Wardhouse and the Whinmoor, taking and dropping, waiting and
+// listening, and drinking at the Wardhouse's spring, without which a long
+// game would end in the player's dropping dead of thirst.
+const char* const COMMANDS[] = {"look",     "inventory", "n", "s",           "wait", "listen",
+                                "take all", "drop all",  "e", "drink water", "w"};
 constexpr long COMMAND_COUNT = sizeof COMMANDS / sizeof *COMMANDS;
 // SCORE costs no turn (the game takes it back), yet its prompt keeps the
 // automatic save like any other, and what it changes goes into the history.
@@ -61,16 +67,47 @@ constexpr long TURN_FREE_AFTER = 2;
 // whole history, which makes them dear in a long game.
 constexpr long COPIES_SAMPLE = 100;
 
-// The n commands of a run.
+// The walk's commands.
+const std::vector<std::string>& route()
+{
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> l;
+        std::ifstream in(BENCH_ROUTE);
+        if (!in) {
+            std::fprintf(stderr, "cannot read the walk %s\n", BENCH_ROUTE);
+            std::exit(1);
+        }
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#')
+                l.push_back(line);
+        return l;
+    }();
+    return list;
+}
+
+// How many commands of a run the walk takes.
+long route_length(bool ordinary_only)
+{
+    return static_cast<long>(route().size()) * (ordinary_only ? 1 : 1 + TURN_FREE_AFTER);
+}
+
+// The n commands of a run: the walk, then the ordinary commands round and
+// round; in the play mix each followed by the SCOREs.
 std::vector<std::string> commands(long n, bool ordinary_only)
 {
     std::vector<std::string> list;
     const long cycle = ordinary_only ? 1 : 1 + TURN_FREE_AFTER;
-    for (long i = 0; i < n; ++i)
-        list.push_back(i % cycle == 0 ? COMMANDS[(i / cycle) % COMMAND_COUNT] : TURN_FREE);
-    for (std::size_t i = 0; i < std::size(OPENING); ++i)
-        if (i < list.size())
-            list[i] = OPENING[i];
+    const long walk = static_cast<long>(route().size());
+    for (long i = 0; i < n; ++i) {
+        const long k = i / cycle;
+        if (i % cycle != 0)
+            list.push_back(TURN_FREE);
+        else if (k < walk)
+            list.push_back(route()[static_cast<std::size_t>(k)]);
+        else
+            list.push_back(COMMANDS[(k - walk) % COMMAND_COUNT]);
+    }
     return list;
 }
 
@@ -106,7 +143,7 @@ std::string command_file(const std::string& home, const std::vector<std::string>
 {
     const std::string file = home + "/commands.txt";
     std::ofstream out(file);
-    out << "Kvp: 7\n";
+    out << "Kvp: " << ROUTE_SEED << '\n';
     for (const std::string& command : list)
         out << "REPLY: " << command << '\n';
     return file;
@@ -173,8 +210,10 @@ int main(int argc, char** argv)
         else
             counts.push_back(std::atol(argv[i]));
     }
-    if (counts.empty())
+    if (counts.empty()) {
         counts = ordinary_only ? std::vector<long>{1000, 3000, 7000} : std::vector<long>{1000, 10000, 20000};
+        counts.insert(counts.begin(), route_length(ordinary_only));
+    }
     std::sort(counts.begin(), counts.end());
 
     // Start-up and out again with no command: the median of 21 runs.
@@ -193,7 +232,8 @@ int main(int argc, char** argv)
     }
     const Cost base = median(bases);
 
-    std::printf("%s, ms per command\n", ordinary_only ? "ordinary commands" : "each ordinary command and two SCOREs");
+    std::printf("the walk through the moor and the mountain (%ld commands), then ordinary commands%s; ms per command\n",
+                route_length(ordinary_only), ordinary_only ? "" : ", each followed by two SCOREs");
     std::printf("%8s %8s %8s %8s | %10s %9s %8s %10s | %11s %11s\n", "commands", "wall", "CPU", "user",
                 "floor wall", "floor CPU", "own CPU", "wall/floor", "copies wall", "wall/copies");
     Cost previous = base;

@@ -34,6 +34,16 @@ inline void crossed_towards(int side) { set(TO_TEXT, FOLD_LAST_CROSSED, FROM_CON
     return 0;
 }
 
+// A jump into the smoke: the walker goes, then the fall is told, then the
+// death.
+[[nodiscard]] int jumps_into_the_smoke(int text)
+{
+    CALL(move_on(LIMBO));
+    say(0, text, 0);
+    CALL(p154());
+    return 0;
+}
+
 // The Sheep Dip, below the Fold Lane, where the ring is left behind.
 [[nodiscard]] int p489()
 {
@@ -185,7 +195,7 @@ inline void crossed_towards(int side) { set(TO_TEXT, FOLD_LAST_CROSSED, FROM_CON
 
     // Act.
     if (all_of({named(FALL_WORD), any_of({anyof(DIR10, SMOKE, SMOKE_GALLERY, -1), one_word()})}))
-        return dies_after(DEATH_IN_THE_SMOKE, p154);
+        return jumps_into_the_smoke(DEATH_IN_THE_SMOKE);
 
     // Travel.
     if (gate()) {
@@ -878,7 +888,7 @@ constexpr int SCATTER_PLACES[] = {
         if (anyof(SMOKE, SMOKE_GALLERY, -1))
             return say_end(SMOKE_NO_WAY);
         if (named(FALL_WORD))
-            return dies_after(LEAP_INTO_THE_SMOKE, p154);
+            return jumps_into_the_smoke(LEAP_INTO_THE_SMOKE);
     }
 
     // Landing.

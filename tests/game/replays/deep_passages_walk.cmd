@@ -185,6 +185,43 @@ REPLY: north
 REPLY: look
 REPLY: up
 REPLY: look
+REPLY: northwest
+REPLY: look
+REPLY: look lake
+REPLY: look ramparts
+REPLY: wave fork
+REPLY: west
+REPLY: look
+REPLY: north
+REPLY: north
+REPLY: look
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: look
+REPLY: south
+REPLY: look
+REPLY: south
+REPLY: look
+REPLY: east
+REPLY: look
+REPLY: east
+REPLY: look
+REPLY: west
+REPLY: west
+REPLY: north
+REPLY: west
+REPLY: look
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: wave fork
+REPLY: east
 REPLY: south
 REPLY: look
 REPLY: south
