@@ -49,6 +49,9 @@ REPLY: x ground
 REPLY: x waymeet
 REPLY: x hollow
 REPLY: x sluicehead
+REPLY: x grass
+REPLY: x bog
+REPLY: x sky
 REPLY: e
 REPLY: s
 REPLY: x road
