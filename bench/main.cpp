@@ -23,6 +23,7 @@
 //   zamrok-bench --ordinary [N ...]  no SCOREs (the walk alone, 1000 3000 7000
 //                                 by default; no more than about 7,700 can be
 //                                 had)
+//   zamrok-bench --check-walk     that the walk still ends as it was written
 //   zamrok-bench --check-lookup   the vocabulary held in memory against the
 //                                 paged lookup, over the game's vocabulary
 //                                 (--check-lookup-all: in three worlds)
@@ -195,6 +196,30 @@ Cost median(std::vector<Cost> costs)
     return {middle(&Cost::wall), middle(&Cost::user), middle(&Cost::sys)};
 }
 
+// The walk still goes where it was written to: played alone and followed by
+// SCORE, it ends with the score of the ten treasures it brings home.
+const char* const WALK_SCORE = "Your score so far: 151.";
+
+int check_walk()
+{
+    const std::string home = scratch_home();
+    const std::string out = home + "/walk.out";
+    setenv("BENCH_OUT", out.c_str(), 1);
+    std::vector<std::string> list = route();
+    list.push_back(TURN_FREE);
+    run(home, list);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    remove_tree(home);
+    if (text.find(WALK_SCORE) == std::string::npos) {
+        std::fprintf(stderr, "the walk of %s no longer ends with \"%s\": the game or the walk has changed\n",
+                     BENCH_ROUTE, WALK_SCORE);
+        return 1;
+    }
+    std::printf("the walk ends as written\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -205,6 +230,8 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--check-lookup" || arg == "--check-lookup-all")
             return check_lookup(arg == "--check-lookup-all");
+        if (arg == "--check-walk")
+            return check_walk();
         if (arg == "--ordinary")
             ordinary_only = true;
         else

@@ -173,7 +173,7 @@ constexpr int WEAPONS[] = {SWORD, DIRK, SPEAR};
 // the far shore; the cloud bank that a blade can cut into; the bellweed's
 // bed; the spinner's den.
 constexpr Span GREAT_BELLWEED_REACH[] = {{BELLWEED_SHAFT, BELLWEED_SHAFT}, {444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
-constexpr Span CLOUD_BANK[] = {{558, 558}};
+constexpr Span CLOUD_BANK[] = {{STONEFOLD_4, STONEFOLD_4}};
 constexpr Span BELLWEED_BED[] = {{215, 215}};
 constexpr Span SPINNER_DEN[] = {{CHUTES_6, CHUTES_6}};
 

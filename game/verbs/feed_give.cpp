@@ -148,7 +148,7 @@ constexpr Span MIST_HILLS[] = {{WHINMOOR_1, LOST_HUB}};
 constexpr Span CLOUD_RING[] = {{HENGE, 553}};
 constexpr Span BELLWEED_WIDE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 // The far end of the drawbridge, whose state follows the bridge's.
-constexpr int DRAWBRIDGE_FAR_END[] = {559};
+constexpr int DRAWBRIDGE_FAR_END[] = {FOLD_BRIDGE};
 
 // The biting word: the silver teeth bite what nothing else can.
 [[nodiscard]] int p128()
@@ -202,7 +202,7 @@ constexpr Crossing CROSSINGS[] = {
     {{{START_PLACE, START_PLACE}, {HOLLOW_WAY, HOLLOW_WAY}, {PEAT_CUTTINGS, MOORS_EDGE_3},
       {MOOR_GATE_APPROACH_1, MOOR_GATE_APPROACH_2}}, HOLLOW_WAY, HOLLOW_WAY, HOLLOW_NEEDS_NO_CROSSING},
     {{{START_PLACE, HEATH_GATE}, {SLUICE_HEAD, SLUICE}}, START_PLACE, SLUICE_HEAD, TRACK_NEEDS_NO_CROSSING},
-    {{{566, 567}}, STREAM, STREAM, STREAM_NO_OBSTACLE}, // the Stonefold's stream
+    {{{STONEFOLD_12, STONEFOLD_13}}, STREAM, STREAM, STREAM_NO_OBSTACLE}, // the Stonefold's stream
 };
 
 // CROSS: the crossings of the places, else the creatures that will not be

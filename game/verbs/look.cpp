@@ -33,7 +33,7 @@ constexpr Span DRIFT_HIGH[] = {{588, 588}};         // the drift crest
 constexpr Span WEATHER[] = {{WEATHER_CAVE, WEATHER_CAVE}};
 constexpr Span MERE_ICE[] = {{444, 444}, {BLACK_MERE_15, BLACK_MERE_15}};
 constexpr Span MOOR_GATE_WAY[] = {{542, 544}};      // the chain to the Moor Gate, the hollow
-constexpr Span ICICLE_GALLERIES[] = {{559, 561}, {566, 568}, {573, 574}};
+constexpr Span ICICLE_GALLERIES[] = {{FOLD_BRIDGE, STONEFOLD_7}, {STONEFOLD_12, STONEFOLD_14}, {573, 574}};
 constexpr Span WHINMOOR_FORD[] = {{531, 537}};      // the whin where the crossing shows
 constexpr Span NO_WAY_WORD[] = {{GATESTONE, GATESTONE}, {WEATHER_CAVE, WEATHER_CAVE},
                                       {BLACK_MERE_7, BLACK_MERE_7}, {DRIFT_BORDER_10, DRIFT_BORDER_10}};
@@ -306,8 +306,8 @@ constexpr Span HENGE_AND_FOLD[] = {{HENGE, 575}};
 // Where a lake or pool lies in view: the Old Wall, the Drowning Pool, the
 // Stonefold's well, the Sky Road, the mere's shore, the ring.
 constexpr Span WATER_IN_VIEW[] = {{OLD_WALL, OLD_WALL}, {DROWNING_POOL, DROWNING_POOL},
-                                        {561, 561}, {TRANSIT_PLACE, TRANSIT_PLACE},
-                                        {BLACK_MERE_7, MERE_SHORE_4}, {HENGE, 555}, {557, 558}};
+                                        {STONEFOLD_7, STONEFOLD_7}, {TRANSIT_PLACE, TRANSIT_PLACE},
+                                        {BLACK_MERE_7, MERE_SHORE_4}, {HENGE, STONEFOLD_1}, {STONEFOLD_3, STONEFOLD_4}};
 
 // Clause: looking in, out, at a place or a far object, and the few words
 // that have a look of their own.

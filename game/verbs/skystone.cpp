@@ -57,8 +57,8 @@ constexpr int SKYSTONE_LAID_TO_REST = 1;
 
 // The far end of the lake's flight, and the ring of stones it comes down in.
 constexpr Span STORM_CAVES[] = {{RIVER_STAIR, RIVER_STAIR}, {WEATHER_CAVE, WEATHER_CAVE}};
-constexpr Span STONEFOLD_LANDINGS[] = {{561, 561}, {570, 570}};
-constexpr Span RING_AND_FOLD[] = {{HENGE, 570}};
+constexpr Span STONEFOLD_LANDINGS[] = {{STONEFOLD_7, STONEFOLD_7}, {STONEFOLD_16, STONEFOLD_16}};
+constexpr Span RING_AND_FOLD[] = {{HENGE, STONEFOLD_16}};
 
 // The flying word, clause 1: the flight, from the places the stone knows.
 [[nodiscard]] int p326()

@@ -114,7 +114,7 @@ constexpr Span RING[] = {{HENGE, RING_OF_STONES_8}};
 constexpr Span BREW[] = {{DROWNING_POOL, BREWHOUSE_14}};
 // Where the water is bitter cold: the Stonefold's stream under its ice, and
 // the Mask and Smoke Galleries high on the Long Stair.
-constexpr Span ICY_WATER[] = {{566, STONEFOLD_14}, {MASK_GALLERY, SMOKE_GALLERY}};
+constexpr Span ICY_WATER[] = {{STONEFOLD_12, STONEFOLD_14}, {MASK_GALLERY, SMOKE_GALLERY}};
 
 [[nodiscard]] int worm_stirred_here() { return all_of({here_within_any(HOLDING_ROOMS), bitest(VAT_WORM, EVENT_MARK2)}); }
 

@@ -1,6 +1,7 @@
 // The handler table gathered from the game's files, held against the list of
 // handlers the game must have: every refno served once, by the procedure
-// named for it.
+// named for it; every place served but those without code of their own, and
+// every place served described.
 #include <iterator>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "handlers.h"
 #include "harness.h"
+#include "texttables.h"
 
 namespace {
 
@@ -288,4 +290,23 @@ TEST(HandlerTable, EveryListedHandlerIsWritten)
         check("word", e);
     for (const Expected& e : PLACES)
         check("place", e);
+}
+
+TEST(HandlerTable, EveryPlaceHasItsHandlerOrIsOneWithoutCode)
+{
+    for (int p = FIRST_PLACE; p <= LAST_PLACE; ++p)
+        EXPECT_TRUE(any_of({place_without_handler(p), !listed(PLACES, p).empty()}))
+            << "place " << p << " is listed neither with its handler nor among the places without code";
+}
+
+TEST(HandlerTable, EveryPlaceWithCodeIsDescribed)
+{
+    // Where the player waits before play begins, and where things wait out
+    // of play, no player ever sees.
+    for (const Expected& e : PLACES) {
+        if (any_of({e.refno == OFFSTAGE, e.refno == HOLDING_PLACE}))
+            continue;
+        EXPECT_NE(long_desc[e.refno], 0) << "place " << e.refno << " has no description";
+        EXPECT_NE(brief_desc[e.refno], 0) << "place " << e.refno << " has no brief description";
+    }
 }

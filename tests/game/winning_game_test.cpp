@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,11 +42,14 @@ constexpr int ALL_TREASURES[] = {
     GOLD_CHAIN,
 };
 
-// A stretch of the route: what it brings home, and the phase it ends in.
+// A stretch of the route: what it brings home (treasures, and the map scrap
+// that scores a point there), the phase it ends in, and what it took out of
+// the Wardhouse again to spend on the way.
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
     int phase;
+    std::vector<int> taken_out = {};
 };
 
 const Stretch STRETCHES[] = {
@@ -54,6 +58,12 @@ const Stretch STRETCHES[] = {
     {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
     {"sumps", {AMULET, CHALICE}, PH_PLAY},
     {"mere", {NECKLACE, IVORY_KING, CASKET}, PH_PLAY},
+    {"chain-hole", {DRINKING_HORN, TORC, MAP_SCRAP}, PH_PLAY},
+    {"brewhouse", {MEDALLION}, PH_PLAY},
+    {"blind-cell", {PHIAL}, PH_PLAY},
+    // The moonstone pays the river hag once; the salamander frightens her off.
+    {"river", {FIGURINE, COFFER}, PH_PLAY, {MOONSTONE}},
+    {"ring-room", {RUBY_RING}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -99,18 +109,28 @@ void check_stretch(const std::string& name)
     const Stretch* s = stretch_named(name);
     ASSERT_NE(s, nullptr) << "the command file checks a stretch the test does not know";
     home_so_far.insert(home_so_far.end(), s->brought_home.begin(), s->brought_home.end());
+    for (int t : s->taken_out)
+        home_so_far.erase(std::remove(home_so_far.begin(), home_so_far.end(), t), home_so_far.end());
     EXPECT_EQ(value[PHASE], s->phase);
     EXPECT_EQ(value[DEATHS], 0);
     const int home = s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : DEPOSIT_PLACE;
     for (int t : home_so_far)
         EXPECT_EQ(location[t], home) << "treasure " << t;
-    // What is not home yet is still to be had.
-    for (int t : ALL_TREASURES)
-        EXPECT_NE(location[t], LIMBO) << "treasure " << t << " is lost";
+    // What is not home yet is still to be had. The moonstone paid to the hag
+    // lies in LIMBO marked as paid until its four words call it home.
+    for (int t : ALL_TREASURES) {
+        if (t != MOONSTONE || !bitest(MOONSTONE, EVENT_MARK)) {
+            EXPECT_NE(location[t], LIMBO) << "treasure " << t << " is lost";
+        }
+    }
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    EXPECT_GE(r.score, 14 * static_cast<int>(home_so_far.size()));
+    // Every treasure home is worth 14, the rest of the score comes on top.
+    int treasures_home = 0;
+    for (int t : home_so_far)
+        treasures_home += std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t);
+    EXPECT_GE(r.score, 14 * treasures_home);
 }
 
 Proc repeat = nullptr;

@@ -287,5 +287,201 @@ REPLY: waymeet
 REPLY: enter
 REPLY: drop treasures
 CHECK mere
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: east
+REPLY: take scrap
+REPLY: south
+REPLY: climb
+REPLY: take horn
+REPLY: down
+REPLY: west
+REPLY: take torc
+REPLY: east
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+REPLY: drop scrap
+CHECK chain-hole
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: east
+REPLY: northeast
+REPLY: west
+REPLY: west
+REPLY: take medallion
+REPLY: east
+REPLY: down
+REPLY: up
+REPLY: down
+REPLY: jump
+REPLY: south
+REPLY: southwest
+REPLY: out
+REPLY: north
+REPLY: wash
+REPLY: upstream
+REPLY: upstream
+REPLY: upstream
+REPLY: upstream
+REPLY: upstream
+REPLY: up
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop medallion
+CHECK brewhouse
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: take phial
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: take meat
+REPLY: drink water
+REPLY: east
+REPLY: down
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop phial
+CHECK blind-cell
+REPLY: take keys
+REPLY: take moonstone
+REPLY: drink water
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: colonnade
+REPLY: colonnade
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: throw moonstone
+REPLY: northeast
+REPLY: northeast
+REPLY: east
+REPLY: southeast
+REPLY: south
+REPLY: east
+REPLY: feed salamander
+REPLY: open coffer
+REPLY: take salamander
+REPLY: take coffer
+REPLY: west
+REPLY: west
+REPLY: north
+REPLY: west
+REPLY: west
+REPLY: drop salamander
+REPLY: southwest
+REPLY: northeast
+REPLY: east
+REPLY: northeast
+REPLY: east
+REPLY: take figurine
+REPLY: west
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+REPLY: drop keys
+CHECK river
+REPLY: drop fork
+REPLY: drink water
+REPLY: out
+REPLY: northeast
+REPLY: southeast
+REPLY: take honeycomb
+REPLY: waymeet
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: take cage
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: drop honeycomb
+REPLY: take newt
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: drop newt
+REPLY: southeast
+REPLY: take ring
+REPLY: north
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop ring
+REPLY: drop cage
+CHECK ring-room
 REPLY: quit
 REPLY: yes
