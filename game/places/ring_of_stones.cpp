@@ -65,21 +65,19 @@ constexpr Row<3> RING[] = {
     return loop;
 }
 
-// At the Henge and beside it the cloud keeps with the walker, and any mist
-// the walker speaks of is that cloud.
-void cloud_follows()
-{
-    rewrite_value(MIST, CLOUD);
-    apport(CLOUD, here());
-}
+// At the Henge and beside it any mist the walker speaks of is the cloud
+// that keeps with them.
+void mist_is_the_cloud() { rewrite_value(MIST, CLOUD); }
+void cloud_follows() { apport(CLOUD, here()); }
 
 // The Henge: the altar in its dip, the Wardhouse and the Trap Room in sight,
 // the glass stone; no going back up into the sky the walker came down from.
 [[nodiscard]] int p488()
 {
     // Always.
-    cloud_follows();
+    mist_is_the_cloud();
     bitmod(FLAG_SET, STANDING_STONES, SEEN);
+    cloud_follows();
     CALL(ring_first(HENGE));
 
     // Look.
@@ -112,6 +110,7 @@ void cloud_follows()
 [[nodiscard]] int p502()
 {
     // Always.
+    mist_is_the_cloud();
     cloud_follows();
     CALL(ring_first(RING_OF_STONES_2));
 

@@ -242,6 +242,15 @@ TEST_F(RiddleBook, TheAnswers)
     EXPECT_EQ(value[HERE], ROPEWALK_17) << "a way given instead of an answer is walked";
 }
 
+// The book lies on a lectern that is one with it and with the rock: the
+// lectern, named, is the book.
+TEST_F(RiddleBook, TheLecternIsTheBook)
+{
+    input_lines({"look at lectern", "push lectern"});
+    EXPECT_EQ(turn(), Texts{RIDDLE_BOOK_PAGES});
+    EXPECT_EQ(turn(), Texts{BOOK_FAST_TO_LECTERN});
+}
+
 TEST_F(RiddleBook, OnceAnsweredItHasNoMoreToAsk)
 {
     value[BONUS_STATE] = BONUS_EARNED;
