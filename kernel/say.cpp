@@ -71,7 +71,10 @@ void put_thing(const Named& n)
         copy_own_text(n.entity);
         return;
     }
-    const bool thing = n.entity >= FIRST_OBJECT && n.entity <= LAST_OBJECT && n.entity != ALL && n.entity != IT;
+    // A thing typed that the player has never seen is not given away by its
+    // name: it stays the word that was typed.
+    const bool thing = n.entity >= FIRST_OBJECT && n.entity <= LAST_OBJECT && n.entity != ALL &&
+                       n.entity != IT && (!n.typed || bitest(n.entity, SEEN));
     if (thing) {
         put_string("the ");
         ++locate_demands;

@@ -347,6 +347,7 @@ TEST_F(RepliesTest, RepliesSaidInTwoPiecesKeepTheBlankBetweenThem)
         playing_at(HERE_PLACE);
         bitmod(FLAG_SET, STATUS, LIGHT);
         put_near(50);
+        bitmod(FLAG_SET, 50, SEEN);
         command(c.word1, c.word2);
         std::snprintf(arg1_word, WORD_SIZE, "%s", c.typed1);
         std::snprintf(arg2_word, WORD_SIZE, "%s", c.typed2);

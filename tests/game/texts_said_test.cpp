@@ -440,3 +440,16 @@ TEST(TextsOfTheSource, AreSaidNestedOrHoldAValue)
                       << (r.valued.count(text) ? " (the code only holds a value in it)" : "");
     }
 }
+
+TEST(TextsOfTheSource, ThoseNoCodeSaysAreAllListed)
+{
+    const Reading& r = reading();
+    for (int text : r.written) {
+        const bool listed = std::any_of(std::begin(NOT_SAID), std::end(NOT_SAID),
+                                        [text](const NotSaid& n) { return n.text == text; });
+        if (any_of({r.said.count(text) > 0, listed, empty_by_design(text)}))
+            continue;
+        ADD_FAILURE() << text_name(text) << " is said by no code: list it in NOT_SAID with why"
+                      << (r.nested.count(text) ? " (it is nested)" : "");
+    }
+}

@@ -1,5 +1,5 @@
 // Replies that name what the player named read well whatever it is: an
-// object or a creature as itself with its article, "me" as the player, and a
+// object or a creature as itself with its article (once it has been seen), "me" as the player, and a
 // word that is no thing (a greeting, a direction, a word not known) in
 // quotes as typed; never "the me", "the hello" or a quoted object word.
 #include "harness.h"
@@ -82,6 +82,7 @@ TEST_F(TypedWordsTest, AThingNamedReadsAsAThing)
         const char* wrong;
     } kinds[] = {
         {"an object", SILVER_MAIL, "mail", "the silver mail", "\"mail\""},
+        {"an object never seen", SILVER_MAIL, "mail", "\"mail\"", "silver mail"},
         {"a creature", CAT, "cat", "the cave cat", "\"cat\""},
         {"the player", ME, "me", "yourself", "\"me\""},
         {"the player's other word", ME, "myself", "yourself", "the myself"},
@@ -97,6 +98,9 @@ TEST_F(TypedWordsTest, AThingNamedReadsAsAThing)
             bare_world(1);
             playing_at(HEREABOUTS);
             command(TAKE, k.word);
+            if (std::string(k.what) != "an object never seen")
+                for (const int o : {SILVER_MAIL, CAT})
+                    bitmod(FLAG_SET, o, SEEN);
             std::snprintf(arg1_word, WORD_SIZE, "%s", "take");
             std::snprintf(arg2_word, WORD_SIZE, "%s", k.typed);
             for (int v = 0; v < text_count(text); ++v) {
@@ -118,6 +122,7 @@ TEST_F(TypedWordsTest, AThingStartingASentenceIsCapitalised)
     bare_world(1);
     playing_at(HEREABOUTS);
     command(TAKE, SILVER_MAIL);
+    bitmod(FLAG_SET, SILVER_MAIL, SEEN);
     std::snprintf(arg2_word, WORD_SIZE, "%s", "mail");
     value[NOT_HERE] = 2;
     zap_text();

@@ -119,4 +119,56 @@ TEST_F(UpperMoorWalk, FromTheRingByTheStonefoldAndTheLongStairToTheBook)
     EXPECT_EQ(value[ROPEWALK_8], ROPEWALK_8_BRIDGE_GONE);
 }
 
+TEST_F(UpperMoorWalk, TheTrapRoomTakesTheRingAndGivesTheBrooch)
+{
+    put(WARDING_RING, CARRIED);
+    put(SILVER_TEETH, CARRIED);
+    // The mask found and left at the Stairfoot, out of the trap's way, and
+    // the smoke looked at from the Smoke Stair.
+    put(SMOKE_MASK, STAIRFOOT);
+    bitmod(FLAG_SET, SMOKE_MASK, SEEN);
+    bitmod(FLAG_SET, STONEFOLD_15, DONE_ONCE);
+
+    // Over the cutting by the drawbridge, bitten down, to the Trap Room.
+    walk({
+        {"north", RING_OF_STONES_8}, {"northwest", RING_OF_STONES_7}, {"south", STONEFOLD_8},
+        {"southeast", STONEFOLD_9},  {"south", FOLD_BRIDGE},          {"wear teeth", FOLD_BRIDGE},
+        {"bite drawbridge", FOLD_BRIDGE}, {"south", FOLD_GATE},       {"east", STONEFOLD_7},
+        {"west", TRAP_ROOM},
+    });
+    EXPECT_EQ(value[FOLD_BRIDGE], DRAWBRIDGE_LOWERED);
+
+    // The room takes the ring for the brooch and holds the walker; the steps
+    // down spring the trap, which throws everything about and the walker out.
+    walk({{"look", TRAP_ROOM}, {"look", TRAP_ROOM}, {"look", TRAP_ROOM}});
+    EXPECT_EQ(value[TRAP_ROOM], TRAP_ROOM_SET);
+    walk({{"look", TRAP_ROOM}});
+    EXPECT_EQ(value[TRAP_ROOM], TRAP_ROOM_RING_TAKEN);
+    walk({{"east", TRAP_ROOM}, {"down", HENGE}});
+    EXPECT_EQ(value[TRAP_ROOM], TRAP_ROOM_SPRUNG);
+    EXPECT_EQ(location[BROOCH], MASK_GALLERY);
+    EXPECT_EQ(location[WARDING_RING], TRAP_ROOM);
+    EXPECT_EQ(location[LAMP], HENGE);
+
+    // The sprung room is safe: back for the ring.
+    walk({
+        {"take lamp", HENGE},        {"north", RING_OF_STONES_8}, {"northwest", RING_OF_STONES_7},
+        {"south", STONEFOLD_8},      {"southeast", STONEFOLD_9},  {"south", FOLD_BRIDGE},
+        {"south", FOLD_GATE},        {"east", STONEFOLD_7},       {"west", TRAP_ROOM},
+        {"take warding", TRAP_ROOM},
+    });
+    EXPECT_TRUE(carried(WARDING_RING));
+
+    // Out again and round to the Stairfoot; the brooch lies at the foot of
+    // the smoke.
+    walk({
+        {"east", STONEFOLD_7}, {"north", FOLD_GATE},         {"north", FOLD_BRIDGE},
+        {"east", STONEFOLD_9}, {"north", STONEFOLD_8},       {"northwest", RING_OF_STONES_7},
+        {"east", RING_OF_STONES_8}, {"southeast", HENGE},    {"south", RING_OF_STONES_2},
+        {"northwest", STAIRFOOT},   {"take mask", STAIRFOOT}, {"down", MASK_GALLERY},
+        {"take brooch", MASK_GALLERY},
+    });
+    EXPECT_TRUE(carried(BROOCH));
+}
+
 } // namespace

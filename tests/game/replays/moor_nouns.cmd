@@ -49,6 +49,9 @@ REPLY: x ground
 REPLY: x waymeet
 REPLY: x hollow
 REPLY: x sluicehead
+REPLY: x grass
+REPLY: x bog
+REPLY: x sky
 REPLY: e
 REPLY: s
 REPLY: x road
@@ -90,7 +93,23 @@ REPLY: x gorse
 REPLY: x grass
 REPLY: x gatestone
 REPLY: x road
-REPLY: waymeet
+REPLY: w
+REPLY: x gorse
+REPLY: x mist
+REPLY: x gatestone
+REPLY: n
+REPLY: x whin
+REPLY: x crossing
+REPLY: x haze
+REPLY: n
+REPLY: x crossing
+REPLY: x precipice
+REPLY: n
+REPLY: x crossing
+REPLY: x gorse
+REPLY: x grass
+REPLY: x mist
+REPLY: n
 REPLY: cuttings
 REPLY: x peat
 REPLY: x salt
