@@ -262,6 +262,16 @@ constexpr int TORC_WAVED = 9;
     return 0;
 }
 
+// A pump room's fitting: its line of the pump rooms' things when looked at,
+// else scenery.
+[[nodiscard]] int fitting(int variant)
+{
+    if (looking())
+        return say_end_keep(PUMP_ROOM_THINGS, variant);
+    mark_scenery();
+    return 0;
+}
+
 // The Plinth Room.
 [[nodiscard]] int p359()
 {
@@ -336,12 +346,8 @@ constexpr int TORC_WAVED = 9;
 {
     if (any_of({anyof(LOAD_WORD, KNOCK, -1), keyword(DAUB, PAINT, -1)}))
         return say_end(PAINT_LONG_DRY);
-    if (named(PAINT)) {
-        if (looking())
-            return say_end_keep(PUMP_ROOM_THINGS, 2);
-        mark_scenery();
-        return 0;
-    }
+    if (named(PAINT))
+        return fitting(2);
     if (named(WALLS))
         CALL(p898());
     if (named(HAWTHORN))
@@ -425,17 +431,10 @@ constexpr int TORC_WAVED = 9;
     if (named(WELL)) {
         if (named(DRINK))
             return 0; // the drink verb answers
-        if (looking())
-            return say_end_keep(PUMP_ROOM_THINGS, 3);
-        mark_scenery();
-        return 0;
+        return fitting(3);
     }
-    if (anyof(PILLAR, RUNE_ARCH, -1)) {
-        if (looking())
-            return say_end_keep(PUMP_ROOM_THINGS, 4);
-        mark_scenery();
-        return 0;
-    }
+    if (anyof(PILLAR, RUNE_ARCH, -1))
+        return fitting(4);
     if (named(WALLS))
         CALL(p898());
     if (named(HAWTHORN))
