@@ -70,6 +70,8 @@ const Stretch STRETCHES[] = {
     {"roost", {}, PH_PLAY},
     // The gold dial from the Warrens; the moonstone called home once more.
     {"warrens", {WYVERN_SCALE, GOLD_DIAL, MOONSTONE}, PH_PLAY},
+    // The firepot burns away the root-maw before the Heart Cave.
+    {"heart", {HEART_OF_ZAMROK}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

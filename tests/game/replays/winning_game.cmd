@@ -621,5 +621,69 @@ REPLY: murrowen
 REPLY: drop treasures
 REPLY: drop spear
 CHECK warrens
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: take pot
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: northeast
+REPLY: southeast
+REPLY: look
+REPLY: throw pot
+REPLY: south
+REPLY: south
+REPLY: look
+REPLY: take heart
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: southwest
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: down
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+CHECK heart
 REPLY: quit
 REPLY: yes
