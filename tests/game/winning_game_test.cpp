@@ -65,8 +65,18 @@ const Stretch STRETCHES[] = {
     {"river", {FIGURINE, COFFER}, PH_PLAY, {MOONSTONE}},
     {"ring-room", {RUBY_RING}, PH_PLAY},
     // The four words call the moonstone back from the hag to placate the
-    // wyvern; the silk lure tames it for good and it sheds its scale.
-    {"roost", {WYVERN_SCALE}, PH_PLAY},
+    // wyvern; the silk lure tames it for good and it sheds its scale. The
+    // old sword drives off the wolf before it becomes the warding ring.
+    {"roost", {}, PH_PLAY},
+    // The gold dial from the Warrens; the moonstone called home once more.
+    {"warrens", {WYVERN_SCALE, GOLD_DIAL, MOONSTONE}, PH_PLAY},
+    // The firepot burns away the root-maw before the Heart Cave.
+    {"heart", {HEART_OF_ZAMROK}, PH_PLAY},
+    // The net from the sloth's cave takes the pale shade that follows the
+    // crown out of its room; the jade tablet cannot cross the gulf and is
+    // left in the Pillared Hall; the cork belt carries the walker back over
+    // the river once the hag has seen the moonstone called home.
+    {"deep-passages", {CROWN, SILVER_MAIL}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)
