@@ -305,4 +305,31 @@ TEST_F(UpperMoorWalk, TheBroochFromTheTrapRoomIsCarriedBackIntoTheMountain)
     EXPECT_EQ(location[GOLD_CHAIN], LIMBO);
 }
 
+// The silver teeth that bring the fold's drawbridge down are had below, and
+// carried up: the tame wyvern at the Old Wall brings its waterskin of mead
+// to a walker in the cork belt, and the cave cat in the Trapper's Den,
+// given the mead, turns the teeth up in its chest as the walker leaves.
+TEST_F(UpperMoorWalk, TheSilverTeethAreTheCatsForTheWyvernsMead)
+{
+    playing_at(START_PLACE);
+    apport(CAPTOR, OLD_WALL);
+    value[CAPTOR] = CAPTOR_TAME;
+    value[OLD_WALL] = OLD_WALL_WYVERN_ROOST;
+    put(CORK_BELT, CARRIED);
+    // The wyvern's scene comes before the next command is read.
+    walk({{"wear belt", START_PLACE}, {"overlook", OLD_WALL}, {"look", OLD_WALL}});
+    EXPECT_TRUE(carried(CONTAINER136));
+    EXPECT_EQ(value[CONTAINER136], VESSEL_MEAD);
+
+    playing_at(CHAIN_HOLE);
+    walk({
+        {"down", CHEST_ROOM},         {"open chest", CHEST_ROOM}, {"look chest", CHEST_ROOM},
+        {"give waterskin", CHEST_ROOM}, {"out", CHEST_ROOM},      {"take teeth", CHEST_ROOM},
+    });
+    EXPECT_TRUE(carried(SILVER_TEETH));
+    EXPECT_EQ(value[CAT], CAT_BROUGHT_TEETH);
+    EXPECT_EQ(location[CONTAINER136], CHEST_ROOM);
+    EXPECT_EQ(value[CONTAINER136], VESSEL_EMPTY);
+}
+
 } // namespace
