@@ -29,11 +29,16 @@ TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
     put(BROOCH, CARRIED);
     put(WARDING_RING, CARRIED);
     value[WARDING_RING] = WEARABLE_WORN;
+    for (int o : {SMOKE_MASK, FORK, MIRROR, HAND_BELL})
+        put(o, CARRIED);
     put(BAND, OFFSTAGE);
 
-    // The brooch shows the pendulum and sets it swinging: the way on from
-    // the Pendulum Hall is safe while it swings, and the lever is reached.
+    // What the way back into the mountain brought: the mask and the mirror
+    // would not go down the Dome's hole, so they stay here. Then the brooch
+    // shows the pendulum and sets it swinging: the way on from the Pendulum
+    // Hall is safe while it swings, and the lever is reached.
     walk({
+        {"drop mask", SLUICES_12},      {"drop mirror", SLUICES_12},
         {"wave brooch", SLUICES_12},    {"south", MURKLING_HALLS_1}, {"up", MURKLING_HALLS_2},
         {"climb steps", MURKLING_HALLS_3}, {"up", MIDDLE_HALL},     {"up", MURKLING_HALLS_5},
         {"up", HOARD_GATE},             {"east", HOARD_GATE},        {"up", MURKLING_HALLS_11},
@@ -104,8 +109,8 @@ TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
         {"south", SLUICES_6},     {"northeast", SLUICES_3}, {"north", SLUICE},
         {"north", SLUICE_HEAD},
     });
-    EXPECT_EQ(location[HARP], CARRIED);
-    EXPECT_EQ(location[JADE_KEY], CARRIED);
+    for (int o : {HARP, JADE_KEY, BROOCH, FORK, HAND_BELL, LAMP})
+        EXPECT_EQ(location[o], CARRIED) << o;
 }
 
 TEST_F(HallsWalk, ThroughTheVatsAndOut)
