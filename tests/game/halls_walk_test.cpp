@@ -140,9 +140,10 @@ TEST_F(HallsWalk, ThroughTheVatsAndOut)
 // The things the Hoard's rooms and the pump rooms show are answered by the
 // words their descriptions give them: the roots and the hole, the pipes, the
 // lark, the carving, the moor seen from the Dome, the shutter above the
-// Hoard.
+// Hoard, and the Hoard itself.
 TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
 {
+    constexpr int ANY_VARIANT = -1; // one-variant and cyclic texts
     struct Case {
         int place;
         const char* line;
@@ -164,6 +165,8 @@ TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
         {DOME, "climb roots", DOWN_FROM_THE_DOME, 0, SLUICES_7},
         {MURKLING_HALLS_8, "open shutter", INNER_SHUTTER_OPENED, 0, MURKLING_HALLS_8},
         {INNER_HOARD, "x shutter", INNER_SHUTTER_OTHER_SIDE, 1, INNER_HOARD},
+        {HOARD_GATE, "x hoard", CANT_MAKE_OUT, ANY_VARIANT, HOARD_GATE},
+        {HOARD_GATE, "hoard", WAY_BARRED, ANY_VARIANT, HOARD_GATE},
     };
     for (const Case& c : cases) {
         new_game(1);
@@ -175,7 +178,8 @@ TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
         EXPECT_EQ(go(c.line), c.lands) << c.line;
         bool found = false;
         for (const Said& said_one : saids)
-            found = found || (said_one.refno == c.says && said_one.variant == c.variant);
+            found = found || (said_one.refno == c.says
+                              && (c.variant == ANY_VARIANT || said_one.variant == c.variant));
         EXPECT_TRUE(found) << c.line << " at " << c.place << ", said "
                            << testing::PrintToString(said_refnos());
     }
