@@ -1,6 +1,7 @@
-// Whole turns through the Murkling Halls to the Hoard and out by the Dome
-// and the pump rooms, and through the Brewhouse's vats and out: typed lines
-// read by REPEAT, through the parser, the dispatch and the handlers.
+// Whole turns through the Murkling Halls to the Hoard and out by the Dome,
+// the pump rooms and the sluice gate, and through the Brewhouse's vats and
+// out: typed lines read by REPEAT, through the parser, the dispatch and the
+// handlers.
 #include <string>
 #include <vector>
 
@@ -8,45 +9,72 @@
 
 namespace {
 
-using HallsWalk = VerbTurnTest;
+using Steps = std::vector<std::pair<std::string, int>>;
+
+class HallsWalk : public VerbTurnTest {
+protected:
+    // Each line as a whole turn, and where it leaves the player.
+    void walk(const Steps& steps)
+    {
+        for (const auto& [line, place] : steps)
+            EXPECT_EQ(go(line), place) << line;
+    }
+};
 
 TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
 {
-    playing_at(DEEP_JUNCTION);
+    playing_at(SLUICES_12);
     put(LAMP, CARRIED);
     value[LAMP] = 1;
     put(BROOCH, CARRIED);
+    put(WARDING_RING, CARRIED);
+    value[WARDING_RING] = WEARABLE_WORN;
     put(BAND, OFFSTAGE);
 
-    const std::vector<std::pair<std::string, int>> walk = {
-        {"east", SLUICES_12},         {"wave brooch", SLUICES_12}, {"south", MURKLING_HALLS_1},
-        {"up", MURKLING_HALLS_2},     {"climb steps", MURKLING_HALLS_3},
-        {"up", MIDDLE_HALL},          {"up", MURKLING_HALLS_5},    {"up", HOARD_GATE},
-        {"up", MURKLING_HALLS_11},    {"up", STORES},              {"down", MURKLING_HALLS_11},
-        {"down", HOARD_GATE},         {"east", HOARD_GATE},
-    };
-    for (const auto& [line, place] : walk)
-        EXPECT_EQ(go(line), place) << line;
+    // The brooch shows the pendulum and sets it swinging: the way on from
+    // the Pendulum Hall is safe while it swings, and the lever is reached.
+    walk({
+        {"wave brooch", SLUICES_12},    {"south", MURKLING_HALLS_1}, {"up", MURKLING_HALLS_2},
+        {"climb steps", MURKLING_HALLS_3}, {"up", MIDDLE_HALL},     {"up", MURKLING_HALLS_5},
+        {"up", HOARD_GATE},             {"east", HOARD_GATE},        {"up", MURKLING_HALLS_11},
+        {"up", STORES},                 {"east", STORES},            {"open portcullis", STORES},
+        {"east", LEVER_ROOM},
+    });
     EXPECT_GT(value[PENDULUM], PENDULUM_HANGING);
 
-    // The sweep, armed, has loosened the shutter.
-    value[SHUTTER] = SHUTTER_LOOSE;
-    const std::vector<std::pair<std::string, int>> on = {
-        {"east", HOARD},           {"climb midden", MURKLING_HALLS_8}, {"west", INNER_HOARD},
-        {"take key", INNER_HOARD}, {"down", HOARD},                     {"climb", MURKLING_HALLS_8},
-        {"up", MURKLING_HALLS_8},  {"open inner", MURKLING_HALLS_8},    {"up", DOME},
-        {"close inner", DOME},     {"climb down", DOME},
-    };
-    for (const auto& [line, place] : on)
-        EXPECT_EQ(go(line), place) << line;
+    // Forced, the lever loosens the shutter and cuts the sweep short: eight
+    // commands later it comes, and only the Dome with its inner shutter shut
+    // is out of its way.
+    go("force lever");
+    EXPECT_EQ(value[SHUTTER], SHUTTER_LOOSE);
+    walk({
+        {"west", STORES},           {"down", MURKLING_HALLS_11}, {"down", HOARD_GATE},
+        {"east", HOARD},            {"climb midden", MURKLING_HALLS_8},
+        {"open inner", MURKLING_HALLS_8}, {"up", DOME},          {"close inner", DOME},
+    });
     EXPECT_EQ(value[SHUTTER], SHUTTER_OPEN);
 
-    // The key will not go down the hole in the hand: thrown, it lands in one
-    // of the pump rooms below, and is fetched from there.
+    // The sweep comes before the next command is read, and shuts the Hoard.
+    EXPECT_EQ(go("open inner"), DOME);
+    EXPECT_TRUE(said(PENDULUM_PASSES_OVER_DOME));
+    EXPECT_EQ(value[PENDULUM], PENDULUM_HANGING);
+    EXPECT_EQ(value[SHUTTER], SHUTTER_FAST);
+
+    // After it the key is fetched from the Inner Hoard; it will not go down
+    // the hole in the hand.
+    walk({
+        {"down", MURKLING_HALLS_8}, {"west", INNER_HOARD},
+        {"take key", INNER_HOARD}, {"east", MURKLING_HALLS_8}, {"up", DOME},
+        {"climb down", DOME},
+    });
+    EXPECT_TRUE(said(QUESTION_TEXT));
+    EXPECT_EQ(value[QUESTION_TEXT], DOME_REFUSES);
+
+    // Thrown, it lands in one of the pump rooms below, and is fetched from
+    // there on the way to the harp.
     go("throw key");
     const int landed = location[JADE_KEY];
     EXPECT_TRUE(in_range(landed, SLUICES_3, SLUICES_8)) << landed;
-    EXPECT_EQ(go("drop brooch"), DOME);
     EXPECT_EQ(go("climb down"), SLUICES_7);
     EXPECT_EQ(go("north"), SLUICES_3);
     struct Fetch {
@@ -71,9 +99,13 @@ TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
             go(line);
     }
     EXPECT_EQ(location[JADE_KEY], CARRIED);
-    EXPECT_EQ(value[HERE], SLUICES_3);
-    EXPECT_EQ(go("north"), SLUICE);
-    EXPECT_EQ(go("north"), SLUICE_HEAD);
+    walk({
+        {"southwest", SLUICES_6}, {"north", SLUICES_4}, {"take harp", SLUICES_4},
+        {"south", SLUICES_6},     {"northeast", SLUICES_3}, {"north", SLUICE},
+        {"north", SLUICE_HEAD},
+    });
+    EXPECT_EQ(location[HARP], CARRIED);
+    EXPECT_EQ(location[JADE_KEY], CARRIED);
 }
 
 TEST_F(HallsWalk, ThroughTheVatsAndOut)
@@ -82,13 +114,11 @@ TEST_F(HallsWalk, ThroughTheVatsAndOut)
     put(LAMP, CARRIED);
     value[LAMP] = 1;
     put(BAND, OFFSTAGE);
-    const std::vector<std::pair<std::string, int>> walk = {
+    walk({
         {"west", BREWHOUSE_3},  {"down", BREWHOUSE_5},   {"up", BREWHOUSE_3},
         {"down", BREWHOUSE_6},  {"jump", VAT_GALLERY},   {"south", BREWHOUSE_9},
         {"southwest", BREWHOUSE_13}, {"out", HOLDING_ROOM}, {"north", INNER_HOLDING_ROOM},
-    };
-    for (const auto& [line, place] : walk)
-        EXPECT_EQ(go(line), place) << line;
+    });
     EXPECT_TRUE(bitest(VAT_WORM, EVENT_MARK2));
 
     // The vats' mark keeps the climb out from getting anywhere until it is

@@ -64,6 +64,9 @@ const Stretch STRETCHES[] = {
     // The moonstone pays the river hag once; the salamander frightens her off.
     {"river", {FIGURINE, COFFER}, PH_PLAY, {MOONSTONE}},
     {"ring-room", {RUBY_RING}, PH_PLAY},
+    // The four words call the moonstone back from the hag to placate the
+    // wyvern; the silk lure tames it for good and it sheds its scale.
+    {"roost", {WYVERN_SCALE}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

@@ -483,5 +483,89 @@ REPLY: enter
 REPLY: drop ring
 REPLY: drop cage
 CHECK ring-room
+REPLY: nomesk
+REPLY: ithravel
+REPLY: paldrun
+REPLY: zelthan
+REPLY: take fork
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: look
+REPLY: climb bellweed
+REPLY: west
+REPLY: take moonstone
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: down
+REPLY: southeast
+REPLY: southeast
+REPLY: take spear
+REPLY: northeast
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: west
+REPLY: drink
+REPLY: west
+REPLY: south
+REPLY: east
+REPLY: up
+REPLY: douse lamp
+REPLY: wait
+REPLY: light lamp
+REPLY: stab cocoon
+REPLY: take lure
+REPLY: south
+REPLY: look
+REPLY: take mushroom
+REPLY: eat mushroom
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: take scale
+REPLY: east
+REPLY: north
+REPLY: northwest
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: take sword
+REPLY: vorolin
+REPLY: take warding
+REPLY: wear warding
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: southwest
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop scale
+REPLY: drop spear
+CHECK roost
 REPLY: quit
 REPLY: yes
