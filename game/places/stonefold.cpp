@@ -79,15 +79,17 @@ inline void crossed_towards(int side) { set(TO_TEXT, FOLD_LAST_CROSSED, FROM_CON
 }
 
 // The Fold Well, where the smoke mask is found by looking: a plain LOOK or
-// a look into the bucket at once, the other words once the walker has been
+// a look into the well (or its bucket) at once, the other words once the walker has been
 // held back from leaving.
 [[nodiscard]] int p490()
 {
     // Always.
     CALL(p679(num(4)));
 
-    // Look.
+    // Look. The well itself is looked into as the bucket that once hung
+    // over it: it is what the walker sees here and names first.
     if (looking()) {
+        rewrite_value(WELL, BUCKET);
         if (any_of({anyof(BOTTLE, BUCKET, MARKS, SMOKE_MASK, -1), one_word()})) {
             if (all_of({any_of({value[FOLD_WELL] == FOLD_WELL_HELD_BACK, one_word(), named(BUCKET)}),
                         !bitest(SMOKE_MASK, SEEN)})) {

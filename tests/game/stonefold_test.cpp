@@ -97,9 +97,9 @@ TEST_F(Stonefold, WordsAreHandedOnAsOthers)
     }
 }
 
-// The Fold Well: a plain LOOK or a look into the bucket finds the mask at
-// once, the other words only after the walker has been held back from
-// leaving; once found it is found.
+// The Fold Well: a plain LOOK or a look into the well or its bucket finds
+// the mask at once, the other words only after the walker has been held
+// back from leaving; once found it is found.
 TEST_F(Stonefold, TheWellGivesUpTheMaskToALook)
 {
     struct Case {
@@ -111,11 +111,13 @@ TEST_F(Stonefold, TheWellGivesUpTheMaskToALook)
     const Case cases[] = {
         {"a plain look", 0, 0, NO_WORD, MASK_IN_THE_WELL, true},
         {"a look into the bucket", 0, 0, BUCKET, MASK_IN_THE_WELL, true},
+        {"a look into the well", 0, 0, WELL, MASK_IN_THE_WELL, true},
         {"the bottle, at first", 0, 0, BOTTLE, NOTHING_OF_THE_KIND, false},
         {"the marks, at first", 0, 0, MARKS, WELL_MARKS, false},
         {"the bottle, held back", FOLD_WELL_HELD_BACK, 0, BOTTLE, MASK_IN_THE_WELL, true},
         {"the marks, held back", FOLD_WELL_HELD_BACK, 0, MARKS, MASK_IN_THE_WELL, true},
         {"the bucket, once found", FOLD_WELL_MASK_FOUND, 1, BUCKET, CANT_MAKE_OUT, false},
+        {"the well, once found", FOLD_WELL_MASK_FOUND, 1, WELL, CANT_MAKE_OUT, false},
         {"the marks, once found", FOLD_WELL_MASK_FOUND, 1, MARKS, WELL_MARKS, false},
     };
     for (const Case& c : cases) {

@@ -65,8 +65,13 @@ const Stretch STRETCHES[] = {
     {"river", {FIGURINE, COFFER}, PH_PLAY, {MOONSTONE}},
     {"ring-room", {RUBY_RING}, PH_PLAY},
     // The four words call the moonstone back from the hag to placate the
-    // wyvern; the silk lure tames it for good and it sheds its scale.
-    {"roost", {WYVERN_SCALE}, PH_PLAY},
+    // wyvern; the silk lure tames it for good and it sheds its scale. The
+    // old sword drives off the wolf before it becomes the warding ring.
+    {"roost", {}, PH_PLAY},
+    // The gold dial from the Warrens; the moonstone called home once more.
+    {"warrens", {WYVERN_SCALE, GOLD_DIAL, MOONSTONE}, PH_PLAY},
+    // The firepot burns away the root-maw before the Heart Cave.
+    {"heart", {HEART_OF_ZAMROK}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

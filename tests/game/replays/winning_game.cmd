@@ -545,10 +545,6 @@ REPLY: south
 REPLY: south
 REPLY: south
 REPLY: take sword
-REPLY: vorolin
-REPLY: take warding
-REPLY: wear warding
-REPLY: south
 REPLY: south
 REPLY: south
 REPLY: south
@@ -557,6 +553,64 @@ REPLY: southwest
 REPLY: south
 REPLY: west
 REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: east
+REPLY: north
+REPLY: throw sword
+REPLY: vorolin
+REPLY: take warding
+REPLY: wear warding
+CHECK roost
+REPLY: north
+REPLY: east
+REPLY: west
+REPLY: southeast
+REPLY: east
+REPLY: northwest
+REPLY: west
+REPLY: south
+REPLY: west
+REPLY: north
+REPLY: northwest
+REPLY: west
+REPLY: west
+REPLY: south
+REPLY: south
+REPLY: look
+REPLY: take dial
+REPLY: north
+REPLY: north
+REPLY: northwest
+REPLY: west
+REPLY: south
+REPLY: northwest
+REPLY: northwest
+REPLY: west
+REPLY: west
+REPLY: northwest
+REPLY: look
+REPLY: ulmathra
+REPLY: northwest
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: south
+REPLY: south
+REPLY: nomesk
+REPLY: ithravel
+REPLY: paldrun
+REPLY: zelthan
+REPLY: take moonstone
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: down
+REPLY: southeast
+REPLY: southeast
 REPLY: northeast
 REPLY: east
 REPLY: up
@@ -564,8 +618,72 @@ REPLY: east
 REPLY: up
 REPLY: north
 REPLY: murrowen
-REPLY: drop scale
+REPLY: drop treasures
 REPLY: drop spear
-CHECK roost
+CHECK warrens
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: take pot
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: northeast
+REPLY: southeast
+REPLY: look
+REPLY: throw pot
+REPLY: south
+REPLY: south
+REPLY: look
+REPLY: take heart
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: southwest
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: down
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+CHECK heart
 REPLY: quit
 REPLY: yes
