@@ -383,7 +383,9 @@ const Rim& rim(int place)
 // here.
 [[nodiscard]] int p17()
 {
-    // Always.
+    // Always. The bellweed that towers out of the land below is the great
+    // one, whatever word names it.
+    rewrite_value(BELLWEED, GREAT_BELLWEED);
     value[TRANSIT_PLACE] -= 1;
     if (value[TRANSIT_PLACE] > 0) {
         bitmod(FLAG_SET, STATUS, MOVED);
