@@ -72,6 +72,11 @@ const Stretch STRETCHES[] = {
     {"warrens", {WYVERN_SCALE, GOLD_DIAL, MOONSTONE}, PH_PLAY},
     // The firepot burns away the root-maw before the Heart Cave.
     {"heart", {HEART_OF_ZAMROK}, PH_PLAY},
+    // The net from the sloth's cave takes the pale shade that follows the
+    // crown out of its room; the jade tablet cannot cross the gulf and is
+    // left in the Pillared Hall; the cork belt carries the walker back over
+    // the river once the hag has seen the moonstone called home.
+    {"deep-passages", {CROWN, SILVER_MAIL}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

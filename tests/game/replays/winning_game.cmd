@@ -685,5 +685,156 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop treasures
 CHECK heart
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: take bell
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: down
+REPLY: rattling
+REPLY: cellar
+REPLY: up
+REPLY: south
+REPLY: attack sloth
+REPLY: yes
+REPLY: look
+REPLY: take net
+REPLY: north
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: wave fork
+REPLY: cross
+REPLY: north
+REPLY: ombrelu
+REPLY: northeast
+REPLY: north
+REPLY: northeast
+REPLY: take flask
+REPLY: south
+REPLY: northwest
+REPLY: take crown
+REPLY: out
+REPLY: throw net
+REPLY: south
+REPLY: northwest
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: down
+REPLY: down
+REPLY: down
+REPLY: take mirror
+REPLY: up
+REPLY: north
+REPLY: west
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: south
+REPLY: northeast
+REPLY: drink
+REPLY: open flask
+REPLY: fill flask
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: north
+REPLY: west
+REPLY: take mail
+REPLY: take belt
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: take tablet
+REPLY: west
+REPLY: west
+REPLY: north
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: drop tablet
+REPLY: south
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: use mirror
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+CHECK deep-passages
 REPLY: quit
 REPLY: yes
