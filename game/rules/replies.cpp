@@ -188,7 +188,7 @@ namespace {
                 return say_end(STONES_OF_THE_RING);
             if (in_range(h, MERE_SHORE_2, MERE_SHORE_4))
                 return say_end(GLINTS_FAR_OFF);
-            return say_end(TOO_FAR_TO_SEE);
+            return say_end(STONES_IN_THE_SAND);
         }
         flush_command();
         return say_end(CANT_DO_THAT);
