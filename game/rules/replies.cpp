@@ -107,6 +107,11 @@ namespace {
     if (all_of({anyof(SKY, -1), !all_of({calm_here(), !pointer_free_here()})})) {
         return say_end_keep(NOT_HERE, SKY);
     }
+    // Looking at oneself: there is nothing to be told that the player does
+    // not know ("look" takes no thing of its own, so a refusal naming the
+    // verb would not read).
+    if (all_of({anyof(LOOK, -1), anyof(ME, -1)}))
+        return say_end(NOTHING_MORE_TO_SEE);
     CALL(p364());
     say(SAY_NAMING, POINTLESS_VERB, ARG1);
     say(SAY_NAMING, POINTLESS_OBJECT, ARG2);
