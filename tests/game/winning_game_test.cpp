@@ -43,13 +43,15 @@ constexpr int ALL_TREASURES[] = {
 };
 
 // A stretch of the route: what it brings home (treasures, and the map scrap
-// that scores a point there), the phase it ends in, and what it took out of
-// the Wardhouse again to spend on the way.
+// that scores a point there), the phase it ends in, what it took out of the
+// Wardhouse again to spend on the way, and what it laid at the Old Wall (the
+// glow-pearl scores there).
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
     int phase;
     std::vector<int> taken_out = {};
+    std::vector<int> laid_at_the_old_wall = {};
 };
 
 const Stretch STRETCHES[] = {
@@ -77,6 +79,22 @@ const Stretch STRETCHES[] = {
     // left in the Pillared Hall; the cork belt carries the walker back over
     // the river once the hag has seen the moonstone called home.
     {"deep-passages", {CROWN, SILVER_MAIL}, PH_PLAY},
+    // The runed door opens to the word on the jade tablet.
+    {"circlet", {CIRCLET}, PH_PLAY},
+    // The glow-pearl from the Weather Cave is laid at the Old Wall; the
+    // wyvern there gives mead to a walker in the cork belt; the lantern,
+    // set down, is filled again by its two words.
+    {"glow-pearl", {}, PH_PLAY, {}, {GLOW_PEARL}},
+    // The cave cat, given the mead, leaves the silver teeth in its chest.
+    {"teeth", {SILVER_TEETH}, PH_PLAY},
+    // The homing stone from the Salt Spur cannot be carried back over the
+    // salt crust (one treasure more than went across): thrown, it finds its
+    // way into the Drift, where it is taken again.
+    {"homing-stone", {HOMING_STONE}, PH_PLAY},
+    // The spangle from its dip in the Drift; the crystal needle from the
+    // Needle Rock, brought down by the fall from the crest and walked out
+    // of the Drift by the ways it lets the walker take.
+    {"drift", {SPANGLE, POINTER}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -95,6 +113,7 @@ struct Milestone {
 std::vector<Milestone> milestones;
 std::size_t next_milestone = 0;
 std::vector<int> home_so_far;
+std::vector<int> at_the_old_wall;
 std::vector<std::string> reached;
 
 // The score as the game would reckon it now, leaving the figures the game
@@ -129,6 +148,9 @@ void check_stretch(const std::string& name)
     const int home = s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : DEPOSIT_PLACE;
     for (int t : home_so_far)
         EXPECT_EQ(location[t], home) << "treasure " << t;
+    at_the_old_wall.insert(at_the_old_wall.end(), s->laid_at_the_old_wall.begin(), s->laid_at_the_old_wall.end());
+    for (int t : at_the_old_wall)
+        EXPECT_EQ(location[t], OLD_WALL) << "treasure " << t;
     // What is not home yet is still to be had. The moonstone paid to the hag
     // lies in LIMBO marked as paid until its four words call it home.
     for (int t : ALL_TREASURES) {
@@ -139,11 +161,17 @@ void check_stretch(const std::string& name)
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    // Every treasure home is worth 14, the rest of the score comes on top.
-    int treasures_home = 0;
-    for (int t : home_so_far)
-        treasures_home += std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t);
-    EXPECT_GE(r.score, 14 * treasures_home);
+    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14,
+    // but the homing stone and the jade key once thrown (state above 1) 9;
+    // the rest of the score comes on top.
+    int worth = 14 * static_cast<int>(at_the_old_wall.size());
+    for (int t : home_so_far) {
+        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) == 0)
+            continue;
+        const bool thrown = (t == HOMING_STONE || t == JADE_KEY) && value[t] > 1;
+        worth += thrown ? 9 : 14;
+    }
+    EXPECT_GE(r.score, worth);
 }
 
 Proc repeat = nullptr;

@@ -836,5 +836,316 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop treasures
 CHECK deep-passages
+REPLY: drink water
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: down
+REPLY: eskith
+REPLY: enter
+REPLY: take circlet
+REPLY: out
+REPLY: close door
+REPLY: out
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop circlet
+CHECK circlet
+REPLY: drop mirror
+REPLY: drop bell
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: douse lamp
+REPLY: west
+REPLY: light lamp
+REPLY: down
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: northwest
+REPLY: look
+REPLY: take glow-pearl
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: out
+REPLY: wear belt
+REPLY: overlook
+REPLY: drop glow-pearl
+REPLY: look
+REPLY: waymeet
+REPLY: remove belt
+REPLY: enter
+REPLY: drop lamp
+REPLY: tindrel
+REPLY: brandevor
+REPLY: take lamp
+CHECK glow-pearl
+REPLY: drop belt
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: down
+REPLY: open chest
+REPLY: look chest
+REPLY: give waterskin
+REPLY: out
+REPLY: take teeth
+REPLY: take waterskin
+REPLY: up
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop teeth
+CHECK teeth
+REPLY: wait
+REPLY: wait
+REPLY: take belt
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: douse lamp
+REPLY: north
+REPLY: light lamp
+REPLY: down
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: northwest
+REPLY: wave fork
+REPLY: southwest
+REPLY: south
+REPLY: south
+REPLY: down
+REPLY: south
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: northeast
+REPLY: cross
+REPLY: north
+REPLY: north
+REPLY: look recess
+REPLY: take lodestone
+REPLY: south
+REPLY: south
+REPLY: throw lodestone
+REPLY: cross
+REPLY: southwest
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: north
+REPLY: up
+REPLY: southwest
+REPLY: take lodestone
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: northeast
+REPLY: wave fork
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop lodestone
+CHECK homing-stone
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: douse lamp
+REPLY: east
+REPLY: light lamp
+REPLY: down
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: northwest
+REPLY: wave fork
+REPLY: northwest
+REPLY: west
+REPLY: west
+REPLY: northwest
+REPLY: northwest
+REPLY: take spangle
+REPLY: southeast
+REPLY: south
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: down
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: jump
+REPLY: northeast
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: northeast
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: up
+REPLY: wave fork
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+CHECK drift
 REPLY: quit
 REPLY: yes
