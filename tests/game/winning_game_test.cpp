@@ -95,6 +95,33 @@ const Stretch STRETCHES[] = {
     // Needle Rock, brought down by the fall from the crest and walked out
     // of the Drift by the ways it lets the walker take.
     {"drift", {SPANGLE, POINTER}, PH_PLAY},
+    // The trough of the Trough Room carries the walker and what he drops
+    // out to the galleries; the crystal sphere goes with him.
+    {"sphere", {SPHERE}, PH_PLAY},
+    // The great bellweed fed twice: the hermit's mash (the hermit comes to
+    // a rest taken from the drinking horn, and takes the dried meat) and
+    // the spore meal from the sill above the Moorgate.
+    {"bellweed", {}, PH_PLAY},
+    // The crystal needle, turned by its drops to point the one way the
+    // knife-edge allows, takes the walker to the Throne Room and back with
+    // the silk harness.
+    {"harness", {}, PH_PLAY},
+    // The skystone struck with the harness carried, readied at the Old Wall
+    // and flown to the Henge, the silver teeth with it.
+    {"henge", {}, PH_PLAY, {SILVER_TEETH}},
+    // Round the ring to the Stonefold for the smoke mask and a look into
+    // the smoke; the silver teeth bite through the drawbridge's chain; the
+    // Trap Room takes the warding ring and scatters the walker (what he does
+    // not need is left outside); the ring taken back, the mask down the
+    // Stairfoot to the Mask Gallery, where the sunburst brooch lies.
+    {"brooch", {}, PH_PLAY},
+    // The Long Stair by the beacon's Delvers' words, the gold chain from
+    // the dead end off its crossings, the Cliff Steps and the ropewalks to
+    // the book of riddles, answered honestly.
+    {"riddle-book", {}, PH_PLAY},
+    // Back into the mountain from the Cliff Ledge, past the warden, over the
+    // gulf and the river; the lantern filled again.
+    {"down-from-the-heights", {SILVER_TEETH, BROOCH, GOLD_CHAIN}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)
