@@ -122,6 +122,12 @@ const Stretch STRETCHES[] = {
     // Back into the mountain from the Cliff Ledge, past the warden, over the
     // gulf and the river; the lantern filled again.
     {"down-from-the-heights", {SILVER_TEETH, BROOCH, GOLD_CHAIN}, PH_PLAY},
+    // The brooch waved in the Blade Hall sets the great pendulum going; the
+    // lever in the Lever Room loosens the Hoard's shutter; eight commands
+    // to the Dome before the sweep; the jade key from the Inner Hoard thrown
+    // down the Dome's hole (the waterskin, which will not pass, left
+    // there); the harp from the Plinth Room; out by the sluice gate.
+    {"halls", {HARP, JADE_KEY}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

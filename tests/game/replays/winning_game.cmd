@@ -1528,5 +1528,60 @@ REPLY: tindrel
 REPLY: brandevor
 REPLY: take lamp
 CHECK down-from-the-heights
+REPLY: take brooch
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: wave brooch
+REPLY: south
+REPLY: up
+REPLY: climb steps
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: open portcullis
+REPLY: east
+REPLY: force lever
+REPLY: west
+REPLY: down
+REPLY: down
+REPLY: east
+REPLY: climb midden
+REPLY: open inner
+REPLY: up
+REPLY: close inner
+REPLY: open inner
+REPLY: down
+REPLY: west
+REPLY: take key
+REPLY: east
+REPLY: up
+REPLY: throw key
+REPLY: drop waterskin
+REPLY: climb down
+REPLY: north
+REPLY: southwest
+REPLY: take key
+REPLY: north
+REPLY: take harp
+REPLY: south
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: enter
+REPLY: drop treasures
+CHECK halls
 REPLY: quit
 REPLY: yes
