@@ -128,6 +128,15 @@ const Stretch STRETCHES[] = {
     // down the Dome's hole (the waterskin, which will not pass, left
     // there); the harp from the Plinth Room; out by the sluice gate.
     {"halls", {HARP, JADE_KEY}, PH_PLAY},
+    // Up to the heights again by the Cliff Ledge, the Cliff Steps and the
+    // Long Stair's crossings down into the Stonefold; the skystone taken at
+    // the Henge (sat on first) and carried down by the Stairfoot (the mask),
+    // the beacon, the Cliff Steps, the Deep Passages and the river.
+    {"skystone-fetched", {}, PH_PLAY},
+    // The wyvern egg from the ledge along the roots beyond the Old Wall; in
+    // the Echo Room the ring's word wakes the skystone, which takes the
+    // egg's light and becomes a treasure.
+    {"skystone", {TELEPORTER}, PH_PLAY},
 };
 
 const Stretch* stretch_named(const std::string& name)

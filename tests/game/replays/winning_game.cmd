@@ -1583,5 +1583,152 @@ REPLY: east
 REPLY: enter
 REPLY: drop treasures
 CHECK halls
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: down
+REPLY: down
+REPLY: north
+REPLY: murrowen
+REPLY: take mask
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: southwest
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: northwest
+REPLY: west
+REPLY: north
+REPLY: northeast
+REPLY: east
+REPLY: southeast
+REPLY: sit
+REPLY: take skystone
+REPLY: south
+REPLY: northwest
+REPLY: down
+REPLY: wear mask
+REPLY: north
+REPLY: remove mask
+REPLY: northeast
+REPLY: northeast
+REPLY: yes
+REPLY: dwarvish
+REPLY: trwmun
+REPLY: wxacqfnbc
+REPLY: lxvvxw
+REPLY: northwest
+REPLY: up
+REPLY: north
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: murrowen
+REPLY: south
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: drink water
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+CHECK skystone-fetched
+REPLY: out
+REPLY: wear belt
+REPLY: overlook
+REPLY: look
+REPLY: west
+REPLY: look
+REPLY: take egg
+REPLY: east
+REPLY: waymeet
+REPLY: remove belt
+REPLY: enter
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: southwest
+REPLY: down
+REPLY: north
+REPLY: south
+REPLY: warding
+REPLY: north
+REPLY: north
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop skystone
+CHECK skystone
 REPLY: quit
 REPLY: yes
