@@ -44,14 +44,15 @@ constexpr int ALL_TREASURES[] = {
 
 // A stretch of the route: what it brings home (treasures, and the map scrap
 // that scores a point there), the phase it ends in, what it took out of the
-// Wardhouse again to spend on the way, and what it laid at the Old Wall (the
-// glow-pearl scores there).
+// Wardhouse again to spend on the way, what it laid at the Old Wall (the
+// glow-pearl scores there), and what it gave up for lost.
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
     int phase;
     std::vector<int> taken_out = {};
     std::vector<int> laid_at_the_old_wall = {};
+    std::vector<int> given_up = {};
 };
 
 const Stretch STRETCHES[] = {
@@ -137,6 +138,14 @@ const Stretch STRETCHES[] = {
     // the Echo Room the ring's word wakes the skystone, which takes the
     // egg's light and becomes a treasure.
     {"skystone", {TELEPORTER}, PH_PLAY},
+    // The jade tablet, which no way out of the Deep Passages lets through,
+    // is thrown into the gulf; the warding ring laid in the Wardhouse, the
+    // Wardhouse finds every treasure laid or lost.
+    {"last-treasures", {WARDING_RING}, PH_DEPOSITED, {}, {}, {JADE_TABLET}},
+    // The closing, the final stage, the hermit's ride into the dream, its
+    // seventeen words, the turned moor and the leap from the Moorgate: the
+    // treasures, the map scrap and the glow-pearl all lie in the dream.
+    {"won", {}, PH_WON},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -156,6 +165,7 @@ std::vector<Milestone> milestones;
 std::size_t next_milestone = 0;
 std::vector<int> home_so_far;
 std::vector<int> at_the_old_wall;
+std::vector<int> given_up;
 std::vector<std::string> reached;
 
 // The score as the game would reckon it now, leaving the figures the game
@@ -190,13 +200,20 @@ void check_stretch(const std::string& name)
     const int home = s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : DEPOSIT_PLACE;
     for (int t : home_so_far)
         EXPECT_EQ(location[t], home) << "treasure " << t;
+    // The second start takes the glow-pearl from the Old Wall into the
+    // dream with the rest.
     at_the_old_wall.insert(at_the_old_wall.end(), s->laid_at_the_old_wall.begin(), s->laid_at_the_old_wall.end());
     for (int t : at_the_old_wall)
-        EXPECT_EQ(location[t], OLD_WALL) << "treasure " << t;
-    // What is not home yet is still to be had. The moonstone paid to the hag
-    // lies in LIMBO marked as paid until its four words call it home.
+        EXPECT_EQ(location[t], s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : OLD_WALL) << "treasure " << t;
+    // What is not home yet is still to be had, but what was given up. The
+    // moonstone paid to the hag lies in LIMBO marked as paid until its four
+    // words call it home.
+    given_up.insert(given_up.end(), s->given_up.begin(), s->given_up.end());
+    for (int t : given_up)
+        EXPECT_EQ(location[t], LIMBO) << "treasure " << t;
     for (int t : ALL_TREASURES) {
-        if (t != MOONSTONE || !bitest(MOONSTONE, EVENT_MARK)) {
+        const bool lost = std::count(given_up.begin(), given_up.end(), t) > 0;
+        if (!lost && (t != MOONSTONE || !bitest(MOONSTONE, EVENT_MARK))) {
             EXPECT_NE(location[t], LIMBO) << "treasure " << t << " is lost";
         }
     }

@@ -1730,5 +1730,114 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop skystone
 CHECK skystone
-REPLY: quit
-REPLY: yes
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: down
+REPLY: down
+REPLY: north
+REPLY: take tablet
+REPLY: south
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: throw tablet
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: remove warding
+REPLY: drop warding
+CHECK last-treasures
+REPLY: look
+REPLY: murrowen
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: look
+REPLY: southwest
+REPLY: take rope
+REPLY: northeast
+REPLY: drop rope
+REPLY: southwest
+REPLY: call
+REPLY: ride hermit
+REPLY: vorolin
+REPLY: haskadun
+REPLY: ulmathra
+REPLY: eskith
+REPLY: brandevor
+REPLY: murrowen
+REPLY: skarrat
+REPLY: tindrel
+REPLY: ombrelu
+REPLY: fenwaith
+REPLY: korrigal
+REPLY: zelthan
+REPLY: paldrun
+REPLY: ithravel
+REPLY: nomesk
+REPLY: gorlamith
+REPLY: yssendar
+REPLY: south
+REPLY: southwest
+REPLY: northwest
+REPLY: northwest
+REPLY: north
+REPLY: northwest
+REPLY: northwest
+REPLY: northwest
+REPLY: jump down
+REPLY: no
+REPLY: no
+CHECK won
