@@ -466,19 +466,28 @@ void chain_scenery(const Words& others, int steps_apart)
 // Room, and a throw that lands in one of the pump rooms below.
 [[nodiscard]] int p731()
 {
-    // Rewrite: the door is the inner shutter.
+    // Rewrite: the door or the shutter is the inner shutter (the iron one
+    // is far below); the hole and the pumps are the way down to the pump
+    // rooms, and the roots going down it are the hawthorn's. The rock of
+    // the walls is the dome's.
     rewrite_word(DOOR, INNER_SHUTTER);
+    rewrite_word(SHUTTER, INNER_SHUTTER);
+    rewrite_value(HOLE, PUMP_ROOM);
+    rewrite_value(PUMP, PUMP_ROOM);
+    rewrite_value(ROOT_HOLE, HAWTHORN);
+    rewrite_value(WALLS, DOME);
 
     // Look.
     if (looking())
         return look({
             reply({DOME}, DOME_LOOKED_AT),
+            reply_with({HAWTHORN}, HAWTHORN_ROOTS, 2),
             reply({DUNES}, DUNES_LOOKED_AT),
             reply_with({DIR10}, HOLE_TO_THE_PUMP_ROOMS, 0),
             reply_with({PUMP_ROOM}, HOLE_TO_THE_PUMP_ROOMS, 1),
             reply_naming({TRACK, HOLLOW_WAY}, MIST_SLIPS_AWAY, ARG2),
             reply({LAKE}, WATER_LIES_STILL),
-            reply_naming({OVERLOOK, RAMPARTS}, ONLY_TO_BE_LOOKED_AT, ARG2),
+            reply_naming({OVERLOOK, RAMPARTS, MOOR}, ONLY_TO_BE_LOOKED_AT, ARG2),
             reply({ROAD}, ROAD_FROM_THE_DOME),
             reply_naming({PEAT_CUTTINGS, SLUICE_GATE}, NO_MORE_OF_IT_FROM_HERE, ARG2),
             reply({HOOKS}, HOOKS_IN_THE_DOME),
@@ -558,7 +567,7 @@ void chain_scenery(const Words& others, int steps_apart)
 
     // Scenery.
     scenery_alt({DUNES, LAKE, OVERLOOK, ROAD, TRACK, HOLLOW_WAY, SLUICE_GATE, PEAT_CUTTINGS, HOOKS,
-                 SLUICE_HEAD, HEATH_GATE, RAMPARTS});
+                 SLUICE_HEAD, HEATH_GATE, RAMPARTS, MOOR});
     return 0;
 }
 
@@ -629,8 +638,9 @@ const std::initializer_list<Reply> ABOVE_THE_HOARD = {
 // the Dome.
 [[nodiscard]] int p774()
 {
-    // Rewrite: the door is the inner shutter.
+    // Rewrite: the door or the shutter is the inner shutter.
     rewrite_word(DOOR, INNER_SHUTTER);
+    rewrite_word(SHUTTER, INNER_SHUTTER);
 
     // Look.
     if (looking())
@@ -668,7 +678,9 @@ const std::initializer_list<Reply> ABOVE_THE_HOARD = {
     // is found.
     bitmod(FLAG_CLEAR, SLUICES_3, HINTABLE);
 
-    // Look.
+    // Look: the inner shutter is out of sight, in the Back Room.
+    if (all_of({looking(), anyof(DOOR, SHUTTER, INNER_SHUTTER, -1)}))
+        return say_end_keep(INNER_SHUTTER_OTHER_SIDE, 1);
     if (looking())
         return look(ABOVE_THE_HOARD);
 
@@ -677,7 +689,7 @@ const std::initializer_list<Reply> ABOVE_THE_HOARD = {
         mark_scenery();
         return 0;
     }
-    if (named(DOOR))
+    if (anyof(DOOR, SHUTTER, INNER_SHUTTER, -1))
         return say_end(INNER_SHUTTER_OTHER_SIDE);
 
     // Travel.

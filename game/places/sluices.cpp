@@ -179,10 +179,23 @@ constexpr int TORC_WAVED = 9;
 
 // --- The pump rooms ----------------------------------------------------------
 
+// The words the pump rooms' descriptions give their things: the roots are
+// the hawthorn's (the Old Wall's root hole is far from here), and the pipes,
+// looked at, are the walls they run along.
+void knot_words()
+{
+    rewrite_value(ROOT_HOLE, HAWTHORN);
+    if (looking())
+        rewrite_value(PIPE, WALLS);
+}
+
 // The Sluice Foot: the gate's far side, back up into the Sluice with the
 // key or over the wall without it, and the knot's other rooms.
 [[nodiscard]] int p358()
 {
+    // Rewrite: the knot's words for its things.
+    knot_words();
+
     // Always: the knot's scenery; this is the gate's far side.
     CALL(p362());
     value[SLUICE_GATE] = SLUICE_GATE_FAR;
@@ -275,6 +288,9 @@ constexpr int TORC_WAVED = 9;
 // The Plinth Room.
 [[nodiscard]] int p359()
 {
+    // Rewrite: the knot's words for its things.
+    knot_words();
+
     if (named(PLINTH)) {
         if (looking())
             return say_end_keep(PUMP_ROOM_THINGS, 0);
@@ -313,6 +329,9 @@ constexpr int TORC_WAVED = 9;
 // The Pump Room.
 [[nodiscard]] int p357()
 {
+    // Rewrite: the knot's words for its things.
+    knot_words();
+
     if (named(CARVINGS)) {
         if (looking())
             return say_end(CARVINGS_OF_PUMPS);
@@ -344,6 +363,9 @@ constexpr int TORC_WAVED = 9;
 // The Painted Room.
 [[nodiscard]] int p363()
 {
+    // Rewrite: the knot's words for its things.
+    knot_words();
+
     if (any_of({anyof(LOAD_WORD, KNOCK, -1), keyword(DAUB, PAINT, -1)}))
         return say_end(PAINT_LONG_DRY);
     if (named(PAINT))
@@ -374,6 +396,11 @@ constexpr int TORC_WAVED = 9;
 // hole keeps.
 [[nodiscard]] int p360()
 {
+    // Rewrite: the roots are the hawthorn's, and the hole they hang from
+    // is the way they climb.
+    rewrite_value(ROOT_HOLE, HAWTHORN);
+    rewrite_value(HOLE, HAWTHORN);
+
     // Rewrite: a look up is a look at the roots.
     if (keyword(LOOK, DIR9, -1))
         rewrite_value(DIR9, HAWTHORN);
@@ -428,6 +455,9 @@ constexpr int TORC_WAVED = 9;
 // The Well Room.
 [[nodiscard]] int p361()
 {
+    // Rewrite: the knot's words for its things.
+    knot_words();
+
     if (named(WELL)) {
         if (named(DRINK))
             return 0; // the drink verb answers

@@ -132,4 +132,48 @@ TEST_F(HallsWalk, ThroughTheVatsAndOut)
     EXPECT_EQ(go("upstream"), UPPER_LANDING);
 }
 
+// The things the Hoard's rooms and the pump rooms show are answered by the
+// words their descriptions give them: the roots and the hole, the pipes, the
+// lark, the carving, the moor seen from the Dome, the shutter above the
+// Hoard.
+TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
+{
+    struct Case {
+        int place;
+        const char* line;
+        int says, variant, lands;
+    };
+    const Case cases[] = {
+        {SLUICES_7, "x roots", HAWTHORN_ROOTS, 0, SLUICES_7},
+        {SLUICES_7, "x hole", HAWTHORN_ROOTS, 0, SLUICES_7},
+        {SLUICES_7, "climb roots", UP_INTO_THE_DOME, 0, DOME},
+        {SLUICES_7, "read carving", PUMP_ROOM_INSCRIPTION, 0, SLUICES_7},
+        {SLUICES_6, "x roots", HAWTHORN_ROOTS, 1, SLUICES_6},
+        {SLUICES_3, "x pipes", SLUICE_WALLS, 0, SLUICES_3},
+        {SLUICES_8, "x lark", BIRD_IN_THE_PIPES, 0, SLUICES_8},
+        {DOME, "x roots", HAWTHORN_ROOTS, 2, DOME},
+        {DOME, "x hole", HOLE_TO_THE_PUMP_ROOMS, 1, DOME},
+        {DOME, "x moor", ONLY_TO_BE_LOOKED_AT, 0, DOME},
+        {DOME, "x rock", DOME_LOOKED_AT, 0, DOME},
+        {DOME, "open shutter", INNER_SHUTTER_OPENED, 1, DOME},
+        {DOME, "climb roots", DOWN_FROM_THE_DOME, 0, SLUICES_7},
+        {MURKLING_HALLS_8, "open shutter", INNER_SHUTTER_OPENED, 0, MURKLING_HALLS_8},
+        {INNER_HOARD, "x shutter", INNER_SHUTTER_OTHER_SIDE, 1, INNER_HOARD},
+    };
+    for (const Case& c : cases) {
+        new_game(1);
+        playing_at(c.place);
+        bitmod(FLAG_SET, STATUS, LIGHT);
+        put(LAMP, CARRIED);
+        value[LAMP] = 1;
+        put(BAND, OFFSTAGE);
+        EXPECT_EQ(go(c.line), c.lands) << c.line;
+        bool found = false;
+        for (const Said& said_one : saids)
+            found = found || (said_one.refno == c.says && said_one.variant == c.variant);
+        EXPECT_TRUE(found) << c.line << " at " << c.place << ", said "
+                           << testing::PrintToString(said_refnos());
+    }
+}
+
 } // namespace

@@ -4,10 +4,6 @@
 // skystone struck with the harness carried, taken up, laid down at the Old
 // Wall and readied, and the flight over the Sky Road to the Henge. Typed
 // lines read by REPEAT, through the parser, the dispatch and the handlers.
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "verb_test.h"
 
 namespace {
@@ -20,12 +16,6 @@ protected:
         put(LAMP, CARRIED);
         value[LAMP] = 1;
         put(BAND, OFFSTAGE);
-    }
-    // Each line, and where it leaves the walker.
-    void walk(const std::vector<std::pair<std::string, int>>& lines)
-    {
-        for (const auto& [line, place] : lines)
-            ASSERT_EQ(go(line), place) << line;
     }
 };
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "harness.h"
 
@@ -58,5 +60,12 @@ protected:
         input_lines({line});
         whole_turn();
         return value[HERE];
+    }
+    // Typed lines, each with the place it must leave the walker at; the
+    // first that does not stops the walk.
+    void walk(const std::vector<std::pair<std::string, int>>& lines)
+    {
+        for (const auto& [line, place] : lines)
+            ASSERT_EQ(go(line), place) << line;
     }
 };
