@@ -429,7 +429,7 @@ constexpr Row<2> VAT_CAVES[] = {
 // The Holding Room: down the stream to the vats, or into the inner room.
 [[nodiscard]] int p813()
 {
-    if (named(STREAM))
+    if (anyof(STREAM, WORT, -1))
         return brew_stream();
     if (looking())
         return look({reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD)});
@@ -455,7 +455,7 @@ constexpr Row<2> VAT_CAVES[] = {
 // the holding place, and comes out at the Drowning Pool.
 [[nodiscard]] int p812()
 {
-    if (named(STREAM))
+    if (anyof(STREAM, WORT, -1))
         return brew_stream();
     if (looking())
         return look({reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD)});
