@@ -36,6 +36,8 @@ void put_number(int n)
 
 int value_at(int refno) { return is_refno(refno) ? value[refno] : 0; }
 
+bool is_place(int refno) { return refno >= FIRST_PLACE && refno <= LAST_PLACE; }
+
 void copy_own_text(int refno);
 
 // What a thing insertion names: the word a command slot holds (with the word
@@ -293,7 +295,13 @@ void say_text(int flags, int refno, int qualifier)
                     upcase = 2;
                 if ((flags & SAY_NUMBER) || c == TXT_NUMBER)
                     put_number(qualifier);
-                else if (is_arg(qualifier))
+                else if (is_arg(qualifier) && is_place(value[qualifier])) {
+                    // A place the player named reads as the prose names it.
+                    ++locate_demands;
+                    const int32_t saved = ta;
+                    copy_own_text(value[qualifier]);
+                    ta = saved;
+                } else if (is_arg(qualifier))
                     put_string(arg_word(qualifier));
                 else if (qualifier == -1)
                     put_string(orig);

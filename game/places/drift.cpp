@@ -99,7 +99,7 @@ constexpr Cell<10> CELLS[] = {
             reply({DIP}, DIP_AROUND_YOU),
             reply({SCREE}, SCREE_IN_THE_DIP),
             reply({LAKE, WAYS}, NO_LAKE_IN_THE_DIP),
-            reply({DUNES}, DUNES_FROM_THE_CREST),
+            reply({DUNES}, DUNES_ROLL_ON),
         });
     if (gate())
         CALL(exits({{DRIFT_CELL_11, {DIR4, DIP, WAYS}}}));
@@ -114,8 +114,9 @@ constexpr Cell<10> CELLS[] = {
     if (looking())
         return look({
             reply({DIP}, HOLLOW_AROUND_YOU),
+            reply({STONES}, STONES_IN_THE_SAND),
             reply({LAKE, WAYS}, NO_LAKE_IN_THE_DIP),
-            reply({DUNES}, DUNES_FROM_THE_CREST),
+            reply({DUNES}, DUNES_ROLL_ON),
         });
     if (gate())
         CALL(exits({{cell, {back, DIP, WAYS}}}));
@@ -137,6 +138,7 @@ constexpr Cell<10> CELLS[] = {
             reply({GLARE}, GLARE_BEYOND),
             reply({SCREE}, SCREE_AT_THE_EDGE),
             reply_with({EDGE_WORD}, EDGE_OF_THE_STRIP, 0),
+            reply({DUNES}, DUNES_ROLL_ON),
         });
     if (keyword(CLIMB, DIR9))
         make_one_word();

@@ -29,6 +29,8 @@ constexpr Cell<6> LINE[] = {
 // The north end and the middle of the strip: the line, nothing to look at.
 [[nodiscard]] int plain_strip(int place)
 {
+    if (all_of({looking(), named(DUNES)}))
+        return say_end(DUNES_ROLL_ON);
     CALL(p138());
     if (gate())
         CALL(line_exits(place));
@@ -47,7 +49,7 @@ constexpr Cell<6> LINE[] = {
 [[nodiscard]] int strand(int place, int toward)
 {
     if (looking())
-        return look({reply({STRAND, BURROW}, BURROWS_IN_THE_STRAND)});
+        return look({reply({STRAND, BURROW}, BURROWS_IN_THE_STRAND), reply({DUNES}, DUNES_ROLL_ON)});
     if (all_of({named(CLIMB), anyof(STRAND, BURROW, DIR9, -1)}))
         make_one_word();
     if (gate()) {
@@ -77,6 +79,7 @@ constexpr Cell<6> LINE[] = {
         CALL(look_and_go_on({
             reply_with({EDGE_WORD}, EDGE_OF_THE_STRIP, 2),
             reply({GLARE}, GLARE_BEYOND),
+            reply({DUNES}, DUNES_ROLL_ON),
         }));
     CALL(p138());
     if (keyword(CLIMB, DIR10))
@@ -96,6 +99,7 @@ constexpr Cell<6> LINE[] = {
             reply({WAY, HOLE, CRACK}, HOLE_IN_THE_EDGE),
             reply({GLARE}, GLARE_BEYOND),
             reply_with({EDGE_WORD}, EDGE_OF_THE_STRIP, 1),
+            reply({DUNES}, DUNES_ROLL_ON),
         });
     CALL(p138());
     if (gate()) {
@@ -124,6 +128,7 @@ constexpr Cell<6> LINE[] = {
             reply_with({WAY, HOLE, ALONG, CRACK}, WAY_PETERS_OUT, ALONG),
             reply_with({EDGE_WORD}, EDGE_OF_THE_STRIP, 3),
             reply({GLARE}, GLARE_BEYOND),
+            reply({DUNES}, DUNES_ROLL_ON),
         }));
     CALL(p138());
     if (gate()) {

@@ -21,7 +21,7 @@ namespace {
         reply({DOORSTEP}, OLD_DOORSTEP),
         reply_with({PEAT_CUTTINGS}, CUTTINGS_VIEW, 1),
         reply({SALT}, SALT_CRUST),
-        reply({DIR9}, WALL_ABOVE),
+        reply({DIR9, WALLS}, WALL_ABOVE),
     });
 }
 
@@ -83,7 +83,7 @@ namespace {
     }
 
     // Scenery.
-    scenery({HOLLOW_WAY, DOORSTEP, PEAT_CUTTINGS, SALT});
+    scenery({HOLLOW_WAY, DOORSTEP, PEAT_CUTTINGS, SALT, WALLS});
     return 0;
 }
 
@@ -124,7 +124,7 @@ namespace {
     }
 
     // Scenery.
-    scenery({HOLLOW_WAY, DOORSTEP, PEAT_CUTTINGS, SALT});
+    scenery({HOLLOW_WAY, DOORSTEP, PEAT_CUTTINGS, SALT, WALLS});
     return 0;
 }
 
@@ -383,7 +383,9 @@ const Rim& rim(int place)
 // here.
 [[nodiscard]] int p17()
 {
-    // Always.
+    // Always. The bellweed that towers out of the land below is the great
+    // one, whatever word names it.
+    rewrite_value(BELLWEED, GREAT_BELLWEED);
     value[TRANSIT_PLACE] -= 1;
     if (value[TRANSIT_PLACE] > 0) {
         bitmod(FLAG_SET, STATUS, MOVED);

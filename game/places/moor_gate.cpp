@@ -44,6 +44,13 @@ constexpr Approach APPROACHES[] = {
 [[nodiscard]] int p178() { return approach(APPROACHES[0]); }
 [[nodiscard]] int p179() { return approach(APPROACHES[1]); }
 
+// Up the ladder to the sill, or down it to the gate.
+[[nodiscard]] int climb_the_ladder(int to)
+{
+    say(SAY_KEEP_QUALIFIER, CLIMB_TO_THE_SILL, to == SILL ? 0 : 1);
+    return quiet_move(to);
+}
+
 // OPEN and CLOSE with "door" are answered here (variant: 0 at the gate, 1 on
 // the sill); any other verb acts on the stone door.
 [[nodiscard]] int the_door(int variant)
@@ -58,11 +65,14 @@ constexpr Approach APPROACHES[] = {
     return 0;
 }
 
-// The ladder between the gate and the sill, from either end; the turn goes
-// on only with the scenery marked. Trying it at the gate (the turf word
-// too) says its first variant as a qualifier; on the sill the plain text.
+// The ladder between the gate and the sill, from either end: climbing it
+// goes up or down it; the turn goes on only with the scenery marked.
+// Trying it at the gate (the turf word too) says its first variant as a
+// qualifier; on the sill the plain text.
 [[nodiscard]] int the_ladder(bool at_gate)
 {
+    if (anyof(CLIMB, -1))
+        return climb_the_ladder(at_gate ? SILL : MOOR_GATE);
     if (at_gate) {
         if (anyof(USE, TRY, TURF, -1))
             return say_end_keep(NO_USE_FOR_LADDER, 0);
@@ -123,10 +133,9 @@ constexpr Approach APPROACHES[] = {
             value[WHINMOOR_11] = WHINMOOR_11_WAY_OPEN;
             CALL(quiet_move(MOOR_GATE_APPROACH_2));
         }
-        if (anyof(ENTER, DIR6, SILL, -1)) {
-            say(SAY_KEEP_QUALIFIER, CLIMB_TO_THE_SILL, 0);
-            CALL(quiet_move(SILL));
-        }
+        // Up is the ladder's way too.
+        if (anyof(ENTER, DIR6, SILL, DIR9, -1))
+            CALL(climb_the_ladder(SILL));
         if (anyof(CLIMB, DIR10, HORIZON, -1)) {
             if (value[PHASE] == PH_START_AGAIN)
                 CALL(move_saying(BRINK, DOWN_TO_THE_BRINK));
@@ -175,7 +184,7 @@ constexpr Approach APPROACHES[] = {
         return look({
             reply_with({WALLS}, GATE_STONEWORK, 0),
             reply_with({FLOOR}, GATE_STONEWORK, 1),
-            reply_with({VAULT, DOME}, GATE_STONEWORK, 2),
+            reply_with({VAULT, DOME, SKY}, GATE_STONEWORK, 2),
             reply_with({STONE_DOOR}, GATE_STONEWORK, 3),
             reply_with({OUT, MOOR_GATE, LADDER}, LADDER_VIEW, 1),
             reply({SUMMIT}, MOUNTAIN_TOP_ABOVE),
@@ -189,10 +198,9 @@ constexpr Approach APPROACHES[] = {
     if (gate()) {
         if (anyof(ENTER, -1))
             return say_end_naming(ALREADY_INSIDE, SILL);
-        if (anyof(OUT, DIR2, MOOR_GATE, -1)) {
-            say(SAY_KEEP_QUALIFIER, CLIMB_TO_THE_SILL, 1);
-            CALL(quiet_move(MOOR_GATE));
-        }
+        // Down, or a climb, is the ladder's way too.
+        if (any_of({anyof(OUT, DIR2, MOOR_GATE, DIR10, -1), all_of({anyof(CLIMB, -1), one_word()})}))
+            CALL(climb_the_ladder(MOOR_GATE));
     }
 
     // Scenery.

@@ -121,7 +121,9 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
     if (anyof(HEATH, IVY, -1)) {
         if (anyof(CLIMB, -1))
             return say_end_keep(HEATH_TOO_LOW, 1);
-        return say_end_keep(MIST_SLIPS_AWAY, HEATH);
+        // Named as typed, so that the ivy in the wall is not answered as the
+        // heath round it.
+        return say_end_naming(MIST_SLIPS_AWAY, one_word() ? ARG1 : ARG2);
     }
     if (anyof(SUN, MOON, -1))
         return sky_lights();
@@ -161,7 +163,7 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
         }
         return look({
             reply_with({HILL}, BELLWEED_TOWERS, HILL),
-            reply_with({ROUNDSHORE}, MERE_FROM_THE_WALL, 0),
+            reply_with({ROUNDSHORE, BEACH}, MERE_FROM_THE_WALL, 0),
             reply({OVERLOOK, RAMPARTS, LAKE, WAVE}, VIEW_FROM_THE_WALL),
             reply_with({REFLECT}, NO_REFLECTIONS, 1),
             // The wall itself is answered as its moss and its foot.
@@ -174,8 +176,9 @@ constexpr int AWAY_FROM_THE_WALL[] = {6, 8};
     // Act, LOOK not typed.
     if (all_of({anyof(GOLD_CHAIN, MOSS, -1), anyof(TAKE, -1)}))
         return say_end(MOSS_WONT_COME_AWAY);
+    // The mere's beach, far off: named as typed, a word that is no thing.
     if (anyof(BEACH, -1))
-        return say_end_keep(OUT_OF_REACH, BEACH);
+        return say_end_naming(ONLY_TO_BE_LOOKED_AT, one_word() ? ARG1 : ARG2);
     if (one_word()) {
         CALL(say_first({
             reply_naming({OVERLOOK, RAMPARTS, LAKE}, ONLY_TO_BE_LOOKED_AT, ARG1),

@@ -305,9 +305,10 @@ constexpr Edge EDGES[] = {
 {
     if (looking())
         return look({
-            reply({DUNES}, DUNES_FROM_THE_CREST),
-            reply({THRONE_ROOM, CREST}, SPIRE_ABOVE),
+            reply({DUNES}, DUNES_ROLL_ON),
+            reply({THRONE_ROOM, CREST, SPIRE}, SPIRE_ABOVE),
             reply({DIR10}, CREST_BACK_DOWN),
+            reply({PIT, STONES}, PIT_BELOW_THE_CREST),
             reply_with({WAYS}, NO_WAYS_BUT_THE_CREST, 0),
             reply({DIR9}, CREST_UP_AHEAD),
         });
@@ -338,11 +339,11 @@ constexpr Edge EDGES[] = {
 {
     if (looking())
         return look({
-            reply_with({DUNES}, DUNES_FROM_THE_CREST, 0),
+            reply_with({DUNES}, DUNES_ROLL_ON, 0),
             reply({THRONE_ROOM, CREST}, SPIRE_CLOSE_ABOVE),
             reply({DIR9, SPIRE}, SPIRE_UP_AHEAD),
             reply_with({WAYS}, NO_WAYS_BUT_THE_CREST, 0),
-            reply({DIR10, PIT}, PIT_BELOW_THE_CREST),
+            reply({DIR10, PIT, STONES}, PIT_BELOW_THE_CREST),
         });
     if (named(FALL_WORD)) {
         const int plain_fall = any_of({anyof(OFF, DIR10, STONES, WAYS, PIT, -1), one_word()});
@@ -394,8 +395,10 @@ constexpr Edge EDGES[] = {
     if (looking())
         return look({
             reply({NEEDLE_ROCK, CLIFF_LEDGE}, ON_THE_NEEDLE_ROCK),
-            reply({THRONE_ROOM, CREST}, SPIRE_BENEATH_YOU),
+            reply({THRONE_ROOM, CREST, SPIRE}, SPIRE_BENEATH_YOU),
             reply({DIR10}, ROCK_BACK_DOWN),
+            reply({DUNES}, DUNES_ROLL_ON),
+            reply({PIT, STONES}, PIT_BELOW_THE_CREST),
             reply_with({WAYS}, NO_WAYS_BUT_THE_CREST, 1),
         });
 

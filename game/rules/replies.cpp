@@ -107,6 +107,11 @@ namespace {
     if (all_of({anyof(SKY, -1), !all_of({calm_here(), !pointer_free_here()})})) {
         return say_end_keep(NOT_HERE, SKY);
     }
+    // Looking at oneself: there is nothing to be told that the player does
+    // not know ("look" takes no thing of its own, so a refusal naming the
+    // verb would not read).
+    if (all_of({anyof(LOOK, -1), anyof(ME, -1)}))
+        return say_end(NOTHING_MORE_TO_SEE);
     CALL(p364());
     say(SAY_NAMING, POINTLESS_VERB, ARG1);
     say(SAY_NAMING, POINTLESS_OBJECT, ARG2);
@@ -183,7 +188,7 @@ namespace {
                 return say_end(STONES_OF_THE_RING);
             if (in_range(h, MERE_SHORE_2, MERE_SHORE_4))
                 return say_end(GLINTS_FAR_OFF);
-            return say_end(TOO_FAR_TO_SEE);
+            return say_end(STONES_IN_THE_SAND);
         }
         flush_command();
         return say_end(CANT_DO_THAT);

@@ -72,6 +72,17 @@ TEST_F(DriftStrip, TheDunesRefuseAClimbAndMarkTheRest)
     }
 }
 
+// Looked at from anywhere along the strip or the Drift's edge, the dunes
+// that lie west of it roll on.
+TEST_F(DriftStrip, TheDunesAreLookedAtAllAlongIt)
+{
+    for (int place : {DRIFT_BORDER_6, STRAND, DRIFT_BORDER_4, DRIFT_BORDER_5, DRIFT_BORDER_7, DRIFT_BORDER_8,
+                      DRIFT_BORDER_1, DRIFT_BORDER_9, DRIFT_BORDER_2}) {
+        at(place, LOOK, DUNES);
+        EXPECT_EQ(said_refnos(), std::vector<int>{DUNES_ROLL_ON}) << place;
+    }
+}
+
 // The hole by the strip never leads through: its text by the needle's way,
 // wherever the needle lies; up the dune a draw chooses the side.
 TEST_F(DriftStrip, TheHoleByItsNeedleAndTheDuneByADraw)

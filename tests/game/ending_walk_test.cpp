@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "said_variant.h"
 #include "verb_test.h"
 
 namespace {
@@ -203,6 +204,7 @@ TEST_F(EndingWalk, FromTheLastDepositToTheLeapFromTheMoorgate)
     // A leap down from the edge before the door wins.
     walk({{"jump down", MOOR_GATE}});
     EXPECT_EQ(value[PHASE], PH_WON);
+    EXPECT_EQ(variant_said(saids, THE_GAME_IS_WON), 1);
     EXPECT_EQ(last_said().refno, ASK_GO_ON);
     to_the_final_report();
 }
@@ -212,6 +214,7 @@ TEST_F(EndingWalk, OrDownToTheBrinkAndOffIt)
     to_the_moorgate();
     walk({{"down", BRINK}, {"jump", BRINK}});
     EXPECT_EQ(value[PHASE], PH_WON);
+    EXPECT_EQ(variant_said(saids, THE_GAME_IS_WON), 0);
     to_the_final_report();
 }
 

@@ -265,6 +265,26 @@ TEST_F(MoorEdge, TheGatesWaysUpDownAndBack)
     EXPECT_EQ(value[HERE], LOST_HUB);
 }
 
+// The ladder is climbed, or taken up from the gate and down from the sill,
+// as the descriptions show it.
+TEST_F(MoorEdge, TheLadderIsClimbedUpToTheSillAndDownToTheGate)
+{
+    const struct {
+        int place, word1, word2, to, qualifier;
+    } ways[] = {
+        {MOOR_GATE, CLIMB, LADDER, SILL, 0},      {MOOR_GATE, DIR9, NO_WORD, SILL, 0},
+        {SILL, CLIMB, LADDER, MOOR_GATE, 1},      {SILL, DIR10, NO_WORD, MOOR_GATE, 1},
+        {SILL, CLIMB, NO_WORD, MOOR_GATE, 1},
+    };
+    for (const auto& w : ways) {
+        at(w.place, w.word1, w.word2);
+        EXPECT_EQ(said_refnos(), std::vector<int>{CLIMB_TO_THE_SILL}) << w.place << ", " << w.word1;
+        ASSERT_FALSE(saids.empty());
+        EXPECT_EQ(saids[0].qualifier, w.qualifier) << w.place << ", " << w.word1;
+        EXPECT_EQ(value[HERE], w.to) << w.place << ", " << w.word1;
+    }
+}
+
 TEST_F(MoorEdge, TheWordDoorIsTheStoneDoorButForOpeningAndClosing)
 {
     at(MOOR_GATE, OPEN, DOOR);
@@ -354,6 +374,10 @@ TEST_F(SkyRoad, ALoneLookBeforeTheHengeEndsTheTurnAndTheReplies)
     ride(LOOK, GULF);
     EXPECT_EQ(said_refnos(), std::vector<int>{LAND_FAR_BELOW});
     EXPECT_EQ(last_said().qualifier, TRANSIT_PLACE);
+    // The bellweed below, by its plain word, is the great one.
+    value[TRANSIT_PLACE] = TRANSIT_PLACE_RISING;
+    ride(LOOK, BELLWEED);
+    EXPECT_EQ(said_refnos(), std::vector<int>{BELLWEED_FROM_THE_SKY});
 }
 
 TEST_F(SkyRoad, FlyingOnAndTurningBackAreRefused)

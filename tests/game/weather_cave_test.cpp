@@ -183,6 +183,27 @@ TEST_F(WeatherCave, TheChainStepsAnswerTheNeedleByItsState)
 }
 
 // The crest leads onward, away from where the walker came from; where they
+// What the crest's descriptions show below and ahead is answered to a look
+// from each step and from the rock: the pit and its stones, the spire, the
+// dunes.
+TEST_F(WeatherCave, TheCrestAndTheRockAnswerALookAtWhatTheyShow)
+{
+    struct Case {
+        int place, word, text;
+    };
+    const Case cases[] = {
+        {DRIFT_5, PIT, PIT_BELOW_THE_CREST},        {DRIFT_5, STONES, PIT_BELOW_THE_CREST},
+        {DRIFT_5, SPIRE, SPIRE_ABOVE},              {DRIFT_5, DUNES, DUNES_ROLL_ON},
+        {DRIFT_6, STONES, PIT_BELOW_THE_CREST},     {DRIFT_6, SPIRE, SPIRE_UP_AHEAD},
+        {NEEDLE_ROCK, PIT, PIT_BELOW_THE_CREST},    {NEEDLE_ROCK, STONES, PIT_BELOW_THE_CREST},
+        {NEEDLE_ROCK, SPIRE, SPIRE_BENEATH_YOU},    {NEEDLE_ROCK, DUNES, DUNES_ROLL_ON},
+    };
+    for (const Case& c : cases) {
+        at_from(c.place, DRIFT_3, LOOK, c.word);
+        EXPECT_EQ(said_refnos(), std::vector<int>{c.text}) << c.place << " " << c.word;
+    }
+}
+
 // came from neither neighbour it takes no step on the crest.
 TEST_F(WeatherCave, TheCrestLeadsOnwardByWhereTheWalkerCameFrom)
 {

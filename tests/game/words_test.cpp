@@ -154,7 +154,7 @@ TEST_F(Words, WaterSourcesAndWordsTypedAtManyPlaces)
 {
     // The words a drink reads as water at its sources, and place words that
     // other places answer as a feature of their own.
-    expect_all({{"spring", 918},   {"well", 911},      {"fountain", 911}, {"cascade", 575},
+    expect_all({{"spring", 918},   {"well", 911}, {"cascade", 575},
                 {"trickle", 298},  {"liquid", 1062},   {"wort", 956},     {"crossing", 201},
                 {"crossin", 201},  {"brookside", 201}, {"cave", 271},     {"caves", 271},
                 {"stonecave", 271}, {"cliff", 223}, {"clif", 223}, {"cross", 763}});

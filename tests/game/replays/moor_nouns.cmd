@@ -124,6 +124,8 @@ REPLY: x peat
 REPLY: x grass
 REPLY: x cuttings
 REPLY: x hollow
+REPLY: x wall
+REPLY: x ground
 REPLY: waymeet
 REPLY: overlook
 REPLY: x ramparts
@@ -138,6 +140,10 @@ REPLY: x grass
 REPLY: x wall
 REPLY: x sky
 REPLY: x board
+REPLY: x ivy
+REPLY: x heath
+REPLY: x beach
+REPLY: x me
 REPLY: waymeet
 REPLY: nw
 REPLY: x track
