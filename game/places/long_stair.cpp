@@ -565,7 +565,7 @@ namespace {
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 19),
             reply({WALLS}, BRINK_WALLS),
             reply_with({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ALONG),
-            reply({STAIRWELL}, STEPS_DROP_AWAY),
+            reply({STAIRWELL, STONE_STEPS}, STEPS_DROP_AWAY),
             reply({CLIFF_LEDGE}, LEDGE_FAR_OFF),
         });
 

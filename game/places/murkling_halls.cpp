@@ -224,6 +224,7 @@ void chain_scenery(const Words& others, int steps_apart)
             reply({WALLS}, WALLS_OF_THE_HALLS),
             reply({STONE_STEPS}, STONE_STEPS_LOOK),
             as_lone_look({MIDDLE_HALL}),
+            reply_with({HOARD}, CANT_MAKE_OUT, HOARD),
         });
 
     // Act: the shutter.
@@ -247,7 +248,7 @@ void chain_scenery(const Words& others, int steps_apart)
 
     // Travel.
     if (gate()) {
-        if (anyof(ENTER, DIR3, -1)) {
+        if (anyof(ENTER, DIR3, HOARD, -1)) {
             if (value[SHUTTER] == SHUTTER_FAST)
                 return say_end_keep(WAY_BARRED, DIR3);
             if (value[SHUTTER] == SHUTTER_LOOSE)
@@ -264,7 +265,7 @@ void chain_scenery(const Words& others, int steps_apart)
     }
 
     // Scenery.
-    scenery({STONE_STEPS, MIDDLE_HALL});
+    scenery({STONE_STEPS, MIDDLE_HALL, HOARD});
 
     // Landing.
     throw_lands(MIDDLE_HALL, THROWN_FALLS_AWAY);
@@ -585,6 +586,7 @@ void chain_scenery(const Words& others, int steps_apart)
             reply({SHUTTER}, HOARD_SHUTTER_LOOKED_AT),
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 15),
             reply({WALLS}, HOARD_WALLS),
+            as_lone_look({HOARD}),
         });
 
     // Act: the climbs.
@@ -612,10 +614,12 @@ void chain_scenery(const Words& others, int steps_apart)
             value[HOARD_GATE] = HOARD_GATE_PASSED;
             return quiet_move(HOARD_GATE);
         }
+        if (named(HOARD))
+            return say_end(ALREADY_THERE);
     }
 
     // Scenery.
-    scenery({ONWARD, ALONG, PASSAGE});
+    scenery({ONWARD, ALONG, PASSAGE, HOARD});
     return 0;
 }
 
@@ -656,7 +660,7 @@ const std::initializer_list<Reply> ABOVE_THE_HOARD = {
     // Travel.
     if (gate()) {
         CALL(exits({
-            {HOARD, {CLIMB, DIR10}},
+            {HOARD, {CLIMB, DIR10, HOARD}},
             {INNER_HOARD, {DIR7}},
             exit_if(value[INNER_SHUTTER] != INNER_SHUTTER_SHUT,
                     {DOME, {DIR9, OUT}, UP_THROUGH_THE_SHUTTER}, says(INNER_SHUTTER_IS_SHUT)),
@@ -694,7 +698,7 @@ const std::initializer_list<Reply> ABOVE_THE_HOARD = {
 
     // Travel.
     if (gate())
-        CALL(exits({{HOARD, {CLIMB, DIR10}}, {MURKLING_HALLS_8, {DIR3}}}));
+        CALL(exits({{HOARD, {CLIMB, DIR10, HOARD}}, {MURKLING_HALLS_8, {DIR3}}}));
 
     // Scenery, or the landing: a drop in a command about what lies above
     // stays here.

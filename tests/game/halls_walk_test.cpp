@@ -29,11 +29,16 @@ TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
     put(BROOCH, CARRIED);
     put(WARDING_RING, CARRIED);
     value[WARDING_RING] = WEARABLE_WORN;
+    for (int o : {SMOKE_MASK, FORK, MIRROR, HAND_BELL})
+        put(o, CARRIED);
     put(BAND, OFFSTAGE);
 
-    // The brooch shows the pendulum and sets it swinging: the way on from
-    // the Pendulum Hall is safe while it swings, and the lever is reached.
+    // What the way back into the mountain brought: the mask and the mirror
+    // would not go down the Dome's hole, so they stay here. Then the brooch
+    // shows the pendulum and sets it swinging: the way on from the Pendulum
+    // Hall is safe while it swings, and the lever is reached.
     walk({
+        {"drop mask", SLUICES_12},      {"drop mirror", SLUICES_12},
         {"wave brooch", SLUICES_12},    {"south", MURKLING_HALLS_1}, {"up", MURKLING_HALLS_2},
         {"climb steps", MURKLING_HALLS_3}, {"up", MIDDLE_HALL},     {"up", MURKLING_HALLS_5},
         {"up", HOARD_GATE},             {"east", HOARD_GATE},        {"up", MURKLING_HALLS_11},
@@ -104,8 +109,8 @@ TEST_F(HallsWalk, ThroughTheHallsToTheHoardAndOutByTheSluice)
         {"south", SLUICES_6},     {"northeast", SLUICES_3}, {"north", SLUICE},
         {"north", SLUICE_HEAD},
     });
-    EXPECT_EQ(location[HARP], CARRIED);
-    EXPECT_EQ(location[JADE_KEY], CARRIED);
+    for (int o : {HARP, JADE_KEY, BROOCH, FORK, HAND_BELL, LAMP})
+        EXPECT_EQ(location[o], CARRIED) << o;
 }
 
 TEST_F(HallsWalk, ThroughTheVatsAndOut)
@@ -135,9 +140,10 @@ TEST_F(HallsWalk, ThroughTheVatsAndOut)
 // The things the Hoard's rooms and the pump rooms show are answered by the
 // words their descriptions give them: the roots and the hole, the pipes, the
 // lark, the carving, the moor seen from the Dome, the shutter above the
-// Hoard.
+// Hoard, and the Hoard itself.
 TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
 {
+    constexpr int ANY_VARIANT = -1; // one-variant and cyclic texts
     struct Case {
         int place;
         const char* line;
@@ -159,6 +165,8 @@ TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
         {DOME, "climb roots", DOWN_FROM_THE_DOME, 0, SLUICES_7},
         {MURKLING_HALLS_8, "open shutter", INNER_SHUTTER_OPENED, 0, MURKLING_HALLS_8},
         {INNER_HOARD, "x shutter", INNER_SHUTTER_OTHER_SIDE, 1, INNER_HOARD},
+        {HOARD_GATE, "x hoard", CANT_MAKE_OUT, ANY_VARIANT, HOARD_GATE},
+        {HOARD_GATE, "hoard", WAY_BARRED, ANY_VARIANT, HOARD_GATE},
     };
     for (const Case& c : cases) {
         new_game(1);
@@ -170,7 +178,8 @@ TEST_F(HallsWalk, TheWordsTheDescriptionsShowAreAnswered)
         EXPECT_EQ(go(c.line), c.lands) << c.line;
         bool found = false;
         for (const Said& said_one : saids)
-            found = found || (said_one.refno == c.says && said_one.variant == c.variant);
+            found = found || (said_one.refno == c.says
+                              && (c.variant == ANY_VARIANT || said_one.variant == c.variant));
         EXPECT_TRUE(found) << c.line << " at " << c.place << ", said "
                            << testing::PrintToString(said_refnos());
     }
