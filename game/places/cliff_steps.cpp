@@ -33,10 +33,22 @@ constexpr Step STEPS[] = {
     return STEPS[0];
 }
 
+// The steps of the line are what the walker stands on: looked at, they are
+// told as the Brink tells them; otherwise named they are scenery (the stone
+// steps of the mountain are nowhere near).
+[[nodiscard]] int steps_underfoot()
+{
+    if (all_of({looking(), named(STONE_STEPS)}))
+        return say_end(STEPS_DROP_AWAY);
+    scenery({STONE_STEPS});
+    return 0;
+}
+
 // A step's look and travel, after the step's own steps before.
 [[nodiscard]] int step(int place)
 {
     const Step& s = step_of(place);
+    CALL(steps_underfoot());
     if (looking()) {
         if (s.look_kind != NO_LOOK)
             CALL(p22(num(s.look_kind)));
@@ -85,6 +97,7 @@ constexpr Step STEPS[] = {
 // The last step but one, under the vault, where a wisp hangs.
 [[nodiscard]] int p16()
 {
+    CALL(steps_underfoot());
     if (looking())
         return look({
             reply_naming({VAULT, DIR9}, BELLWEED_TOWERS, VAULT),
@@ -98,6 +111,8 @@ constexpr Step STEPS[] = {
 // The end of the line over the gulf, with the Cliff Ledge beyond.
 [[nodiscard]] int p18()
 {
+    CALL(steps_underfoot());
+
     // Look.
     if (looking())
         return look({

@@ -186,7 +186,8 @@ constexpr int CAMP_ROOF = 12;
     if (looking()) {
         CALL(say_first({
             reply({FLOOR, BUSH, CHAMBER}, BUSHES_IN_THE_CRACK),
-            reply_with({HOLE, CRACK}, WAY_PETERS_OUT, HOLE),
+            // The crack is the way on to the far end: it is no blind end.
+            reply({HOLE, CRACK}, WAYS_ARE_TOLD),
             reply({WALLS}, WALLS_OF_THE_CRACK),
         }));
         if (anyof(FINAL_PLACE, -1))

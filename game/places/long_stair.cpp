@@ -186,6 +186,8 @@ namespace {
             reply_with({HILL}, RING_STONES_DARK, 1),
             reply_with({DIR9, WALLS, SAND}, GALLERY_WALLS, 0),
             reply({MARKS}, STAIR_WORN_HOLLOW),
+            // The stair's own steps, which its description shows.
+            reply({STONE_STEPS}, STONE_STEPS_LOOK),
         });
 
     // Travel.
@@ -227,6 +229,7 @@ namespace {
         return look({
             reply({WALLS}, BEACON_STAIR_WALLS),
             reply({RUNESTONE}, BEACON_RUNES),
+            reply({STONE_STEPS}, STONE_STEPS_LOOK),
             reply_with({LIQUID120, GRIT, DARK, BEACON_STAIR}, CASCADE_SPILLS, 1),
             reply_naming({CHAMBER}, OUT_OF_REACH, CHAMBER),
             reply({GRAVEL, VAULT}, BEACON_GRAVEL),
@@ -565,7 +568,7 @@ namespace {
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 19),
             reply({WALLS}, BRINK_WALLS),
             reply_with({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ALONG),
-            reply({STAIRWELL}, STEPS_DROP_AWAY),
+            reply({STAIRWELL, STONE_STEPS}, STEPS_DROP_AWAY),
             reply({CLIFF_LEDGE}, LEDGE_FAR_OFF),
         });
 

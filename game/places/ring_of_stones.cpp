@@ -43,10 +43,15 @@ constexpr Row<3> RING[] = {
      {RING_OF_STONES_7, DIR8, HENGE, DIR4}},
 };
 
-// What every place of the ring runs first: the shared water and look words,
-// then its grass. Either may answer and end the turn.
+// What every place of the ring runs first: the ring named as its stones, the
+// shared water and look words, then its grass. Either may answer and end the
+// turn.
 [[nodiscard]] int ring_first(int place)
 {
+    // "Ring", typed in the ring, is the ring of stones, unless the ruby
+    // ring is at hand.
+    if (all_of({named(RUBY_RING), !near(RUBY_RING)}))
+        rewrite_value(RUBY_RING, STONES);
     CALL(p50());
     const int kind = row_of(RING, place).kind;
     if (kind != NO_GRASS)

@@ -7,13 +7,15 @@ namespace {
 
 // The salt's common look reply, naming the word looked at.
 constexpr Reply SALT_EVERYWHERE = reply_naming({FLOOR, WALLS, VAULT}, SALT_CRUSTED, ARG2);
+// And the salt itself, wherever the light falls on it.
+constexpr Reply SALT_ITSELF = reply({SALT}, SALT_GLITTERS_IN_THE_LIGHT);
 
 // Just behind the crack: back out to the strip, or on along the passage.
 [[nodiscard]] int p109()
 {
     if (looking())
         return look({
-            SALT_EVERYWHERE,
+            SALT_EVERYWHERE, SALT_ITSELF,
             reply_naming({PASSAGE, ONWARD, ALONG}, WAY_PETERS_OUT, PASSAGE),
             reply({ROUNDSHORE, LAKE}, LAKE_THROUGH_THE_CHINK),
         });
@@ -32,7 +34,7 @@ constexpr Reply SALT_EVERYWHERE = reply_naming({FLOOR, WALLS, VAULT}, SALT_CRUST
 {
     if (looking())
         return look({
-            SALT_EVERYWHERE,
+            SALT_EVERYWHERE, SALT_ITSELF,
             reply({LAMP_ON}, SALT_GLITTERS_IN_THE_LIGHT),
             as_lone_look({PASSAGE, ONWARD, ALONG}),
         });
@@ -52,7 +54,7 @@ constexpr Reply SALT_EVERYWHERE = reply_naming({FLOOR, WALLS, VAULT}, SALT_CRUST
                 any_of({value[CONTAINER136] == VESSEL_WATER, value[CONTAINER136] > VESSEL_MASH})}))
         bitmod(FLAG_SET, PROGRESS_FLAGS2, 10);
     if (looking())
-        return look({SALT_EVERYWHERE, as_lone_look({PASSAGE, ONWARD, ALONG, JETTY})});
+        return look({SALT_EVERYWHERE, SALT_ITSELF, as_lone_look({PASSAGE, ONWARD, ALONG, JETTY})});
     if (gate()) {
         CALL(exits({{SALT_PANS_2, {DIR7}}, {SALT_CROSSING_NEAR, {DIR2}}}));
         if (anyof(PASSAGE, ONWARD, ALONG, -1))
@@ -83,7 +85,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
     bridge_to_hand();
     if (looking())
         return look({
-            SALT_EVERYWHERE,
+            SALT_EVERYWHERE, SALT_ITSELF,
             reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
             reply_with({CRACK}, BELLWEED_TOWERS, CRACK),
             reply({CRUST}, CRUST_OVER_BRINE),
@@ -117,7 +119,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
     bridge_to_hand();
     if (looking())
         return look({
-            SALT_EVERYWHERE,
+            SALT_EVERYWHERE, SALT_ITSELF,
             reply_with({ONWARD, PASSAGE, ALONG}, WAY_PETERS_OUT, ONWARD),
             reply({CRUST}, CRUST_OVER_BRINE),
         });
@@ -145,7 +147,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 [[nodiscard]] int p114()
 {
     if (looking())
-        return look({SALT_EVERYWHERE, as_lone_look({PASSAGE, BURROW, ONWARD, ALONG})});
+        return look({SALT_EVERYWHERE, SALT_ITSELF, as_lone_look({PASSAGE, BURROW, ONWARD, ALONG})});
     if (gate()) {
         CALL(exits({{SALT_CROSSING_FAR, {DIR5, DIR10}}, {SALT_SPUR, {DIR1, DIR9}}}));
         if (anyof(BURROW, PASSAGE, ONWARD, ALONG, -1))
@@ -159,7 +161,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 [[nodiscard]] int p115()
 {
     if (looking()) {
-        CALL(look_and_go_on({SALT_EVERYWHERE, reply_naming({ONWARD, PASSAGE, ALONG, OUT}, WAY_PETERS_OUT, PASSAGE)}));
+        CALL(look_and_go_on({SALT_EVERYWHERE, SALT_ITSELF, reply_naming({ONWARD, PASSAGE, ALONG, OUT}, WAY_PETERS_OUT, PASSAGE)}));
         if (named(HOLLOW)) {
             // Untaken, the stone is still in the recess: it is what is seen.
             if (value[HOMING_STONE] == HOMING_STONE_IN_RECESS)
@@ -192,7 +194,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 [[nodiscard]] int p721()
 {
     if (looking())
-        return look({SALT_EVERYWHERE});
+        return look({SALT_EVERYWHERE, SALT_ITSELF});
     CALL(fall_or_throw());
     if (gate())
         CALL(exits({{SALT_CROSSING_NEAR, {DIR7, GLARE, STREAM, GLITTER, DOWNSTREAM}}}));
@@ -205,7 +207,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 [[nodiscard]] int p725()
 {
     if (looking())
-        return look({SALT_EVERYWHERE});
+        return look({SALT_EVERYWHERE, SALT_ITSELF});
     CALL(fall_or_throw());
     if (gate()) {
         const int stream = anyof(GLARE, STREAM, GLITTER, -1);
@@ -224,7 +226,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 [[nodiscard]] int p117()
 {
     if (looking())
-        return look({SALT_EVERYWHERE});
+        return look({SALT_EVERYWHERE, SALT_ITSELF});
     CALL(fall_or_throw());
     if (gate()) {
         CALL(exits({{SALT_SHRINE, {DIR3, UPSTREAM}}, {SALT_PANS_9, {DIR7, DOWNSTREAM}}}));
@@ -242,7 +244,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 {
     CALL(p185(ref(RUNESTONE)));
     if (looking()) {
-        CALL(look_and_go_on({SALT_EVERYWHERE, reply_with({RUNESTONE}, ORACLE_RUNE, READ)}));
+        CALL(look_and_go_on({SALT_EVERYWHERE, SALT_ITSELF, reply_with({RUNESTONE}, ORACLE_RUNE, READ)}));
         if (all_of({named(ORACLE), value[ORACLE_RUNE] == ORACLE_RUNE_SILENT}))
             set(TO_TEXT, ORACLE_RUNE, FROM_CONSTANT, ORACLE_RUNE_ANSWERED);
         return look({preceded(says(BRINE_MIRROR), reply({BEACON_STAIR, MIRROR}, BLANK_LINE))});

@@ -66,4 +66,14 @@ TEST_F(CliffSteps, TheFirstStepAndTheGulf)
     EXPECT_EQ(value[HERE], CLIFF_STEP_9);
 }
 
+// The steps underfoot are told when looked at, on every kind of step and at
+// the Brink above them: the mountain's stone steps are nowhere near.
+TEST_F(CliffSteps, TheStepsUnderfootAreToldWhenLookedAt)
+{
+    for (int place : {BRINK_OF_THE_STEPS, CLIFF_STEP_1, CLIFF_STEP_3, CLIFF_STEP_5, CLIFF_STEP_8, CLIFF_STEP_9}) {
+        at(place, LOOK, STONE_STEPS);
+        EXPECT_EQ(said_refnos(), std::vector<int>{STEPS_DROP_AWAY}) << place;
+    }
+}
+
 } // namespace

@@ -84,6 +84,9 @@ TEST_F(FinalPlaces, TheLineFromTheCampAndBack)
     EXPECT_EQ(value[HERE], LAST_CAMP_3);
     at(HERMITS_FIRE, CLIMB, DESCENT);
     EXPECT_EQ(said_refnos(), std::vector<int>{NO_WAY_DOWN_THE_DESCENT});
+    // The cleft's crack, looked at, is the way on it is, not a blind end.
+    at(LAST_CAMP_3, LOOK, CRACK);
+    EXPECT_EQ(said_refnos(), std::vector<int>{WAYS_ARE_TOLD});
     for (const int place : {FINAL_PLACE, HERMITS_FIRE, LAST_CAMP_3}) {
         at(place, FINAL_PLACE);
         EXPECT_EQ(said_refnos(), std::vector<int>{ALREADY_THERE}) << place;

@@ -198,4 +198,14 @@ TEST_F(LongStair, AJumpFromTheBrinkKills)
     }
 }
 
+// The stair's steps underfoot are looked at where its descriptions show
+// them, though the mountain's stone steps lie elsewhere.
+TEST_F(LongStair, ItsStepsAreLookedAtWhereTheyAreShown)
+{
+    for (int place : {LONG_STAIR_4, BEACON_STAIR}) {
+        at(place, LOOK, STONE_STEPS);
+        EXPECT_EQ(said_refnos(), std::vector<int>{STONE_STEPS_LOOK}) << place;
+    }
+}
+
 } // namespace

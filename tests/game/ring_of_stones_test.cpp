@@ -223,4 +223,17 @@ TEST_F(RingOfStones, TheLooks)
     }
 }
 
+// "Ring" typed in the ring is the ring of stones at every place, unless the
+// ruby ring is at hand: then it stays the ruby ring.
+TEST_F(RingOfStones, TheRingNamedIsItsStonesUnlessTheRubyRingIsAtHand)
+{
+    for (const int place : RING_PLACES) {
+        at(place, LOOK, RUBY_RING);
+        EXPECT_EQ(value[ARG2], STONES) << place;
+    }
+    put(RUBY_RING, CARRIED);
+    at(HENGE, LOOK, RUBY_RING);
+    EXPECT_EQ(value[ARG2], RUBY_RING);
+}
+
 } // namespace

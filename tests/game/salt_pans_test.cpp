@@ -100,13 +100,16 @@ TEST_F(SaltPans, TheFirstReachOfTheStreamLeadsOnByWhereYouCameFrom)
     }
 }
 
-// Every place of the chain answers the floor, the walls and the vault alike.
+// Every place of the chain answers the floor, the walls and the vault alike,
+// and the salt itself.
 TEST_F(SaltPans, EveryLookAtTheSaltIsTheSame)
 {
     for (int place = SALT_PANS_1; place <= SALT_SHRINE; ++place) {
         at(place, LOOK, WALLS);
         EXPECT_EQ(said_refnos(), std::vector<int>{SALT_CRUSTED}) << place;
         EXPECT_EQ(saids[0].qualifier, ARG2) << place;
+        at(place, LOOK, SALT);
+        EXPECT_EQ(said_refnos(), std::vector<int>{SALT_GLITTERS_IN_THE_LIGHT}) << place;
     }
 }
 

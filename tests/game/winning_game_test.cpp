@@ -43,13 +43,16 @@ constexpr int ALL_TREASURES[] = {
 };
 
 // A stretch of the route: what it brings home (treasures, and the map scrap
-// that scores a point there), the phase it ends in, and what it took out of
-// the Wardhouse again to spend on the way.
+// that scores a point there), the phase it ends in, what it took out of the
+// Wardhouse again to spend on the way, what it laid at the Old Wall (the
+// glow-pearl scores there), and what it gave up for lost.
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
     int phase;
     std::vector<int> taken_out = {};
+    std::vector<int> laid_at_the_old_wall = {};
+    std::vector<int> given_up = {};
 };
 
 const Stretch STRETCHES[] = {
@@ -77,6 +80,72 @@ const Stretch STRETCHES[] = {
     // left in the Pillared Hall; the cork belt carries the walker back over
     // the river once the hag has seen the moonstone called home.
     {"deep-passages", {CROWN, SILVER_MAIL}, PH_PLAY},
+    // The runed door opens to the word on the jade tablet.
+    {"circlet", {CIRCLET}, PH_PLAY},
+    // The glow-pearl from the Weather Cave is laid at the Old Wall; the
+    // wyvern there gives mead to a walker in the cork belt; the lantern,
+    // set down, is filled again by its two words.
+    {"glow-pearl", {}, PH_PLAY, {}, {GLOW_PEARL}},
+    // The cave cat, given the mead, leaves the silver teeth in its chest.
+    {"teeth", {SILVER_TEETH}, PH_PLAY},
+    // The homing stone from the Salt Spur cannot be carried back over the
+    // salt crust (one treasure more than went across): thrown, it finds its
+    // way into the Drift, where it is taken again.
+    {"homing-stone", {HOMING_STONE}, PH_PLAY},
+    // The spangle from its dip in the Drift; the crystal needle from the
+    // Needle Rock, brought down by the fall from the crest and walked out
+    // of the Drift by the ways it lets the walker take.
+    {"drift", {SPANGLE, POINTER}, PH_PLAY},
+    // The trough of the Trough Room carries the walker and what he drops
+    // out to the galleries; the crystal sphere goes with him.
+    {"sphere", {SPHERE}, PH_PLAY},
+    // The great bellweed fed twice: the hermit's mash (the hermit comes to
+    // a rest taken from the drinking horn, and takes the dried meat) and
+    // the spore meal from the sill above the Moorgate.
+    {"bellweed", {}, PH_PLAY},
+    // The crystal needle, turned by its drops to point the one way the
+    // knife-edge allows, takes the walker to the Throne Room and back with
+    // the silk harness.
+    {"harness", {}, PH_PLAY},
+    // The skystone struck with the harness carried, readied at the Old Wall
+    // and flown to the Henge, the silver teeth with it.
+    {"henge", {}, PH_PLAY, {SILVER_TEETH}},
+    // Round the ring to the Stonefold for the smoke mask and a look into
+    // the smoke; the silver teeth bite through the drawbridge's chain; the
+    // Trap Room takes the warding ring and scatters the walker (what he does
+    // not need is left outside); the ring taken back, the mask down the
+    // Stairfoot to the Mask Gallery, where the sunburst brooch lies.
+    {"brooch", {}, PH_PLAY},
+    // The Long Stair by the beacon's Delvers' words, the gold chain from
+    // the dead end off its crossings, the Cliff Steps and the ropewalks to
+    // the book of riddles, answered honestly.
+    {"riddle-book", {}, PH_PLAY},
+    // Back into the mountain from the Cliff Ledge, past the warden, over the
+    // gulf and the river; the lantern filled again.
+    {"down-from-the-heights", {SILVER_TEETH, BROOCH, GOLD_CHAIN}, PH_PLAY},
+    // The brooch waved in the Blade Hall sets the great pendulum going; the
+    // lever in the Lever Room loosens the Hoard's shutter; eight commands
+    // to the Dome before the sweep; the jade key from the Inner Hoard thrown
+    // down the Dome's hole (the waterskin, which will not pass, left
+    // there); the harp from the Plinth Room; out by the sluice gate.
+    {"halls", {HARP, JADE_KEY}, PH_PLAY},
+    // Up to the heights again by the Cliff Ledge, the Cliff Steps and the
+    // Long Stair's crossings down into the Stonefold; the skystone taken at
+    // the Henge (sat on first) and carried down by the Stairfoot (the mask),
+    // the beacon, the Cliff Steps, the Deep Passages and the river.
+    {"skystone-fetched", {}, PH_PLAY},
+    // The wyvern egg from the ledge along the roots beyond the Old Wall; in
+    // the Echo Room the ring's word wakes the skystone, which takes the
+    // egg's light and becomes a treasure.
+    {"skystone", {TELEPORTER}, PH_PLAY},
+    // The jade tablet, which no way out of the Deep Passages lets through,
+    // is thrown into the gulf; the warding ring laid in the Wardhouse, the
+    // Wardhouse finds every treasure laid or lost.
+    {"last-treasures", {WARDING_RING}, PH_DEPOSITED, {}, {}, {JADE_TABLET}},
+    // The closing, the final stage, the hermit's ride into the dream, its
+    // seventeen words, the turned moor and the leap from the Moorgate: the
+    // treasures, the map scrap and the glow-pearl all lie in the dream.
+    {"won", {}, PH_WON},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -95,6 +164,8 @@ struct Milestone {
 std::vector<Milestone> milestones;
 std::size_t next_milestone = 0;
 std::vector<int> home_so_far;
+std::vector<int> at_the_old_wall;
+std::vector<int> given_up;
 std::vector<std::string> reached;
 
 // The score as the game would reckon it now, leaving the figures the game
@@ -129,21 +200,37 @@ void check_stretch(const std::string& name)
     const int home = s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : DEPOSIT_PLACE;
     for (int t : home_so_far)
         EXPECT_EQ(location[t], home) << "treasure " << t;
-    // What is not home yet is still to be had. The moonstone paid to the hag
-    // lies in LIMBO marked as paid until its four words call it home.
+    // The second start takes the glow-pearl from the Old Wall into the
+    // dream with the rest.
+    at_the_old_wall.insert(at_the_old_wall.end(), s->laid_at_the_old_wall.begin(), s->laid_at_the_old_wall.end());
+    for (int t : at_the_old_wall)
+        EXPECT_EQ(location[t], s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : OLD_WALL) << "treasure " << t;
+    // What is not home yet is still to be had, but what was given up. The
+    // moonstone paid to the hag lies in LIMBO marked as paid until its four
+    // words call it home.
+    given_up.insert(given_up.end(), s->given_up.begin(), s->given_up.end());
+    for (int t : given_up)
+        EXPECT_EQ(location[t], LIMBO) << "treasure " << t;
     for (int t : ALL_TREASURES) {
-        if (t != MOONSTONE || !bitest(MOONSTONE, EVENT_MARK)) {
+        const bool lost = std::count(given_up.begin(), given_up.end(), t) > 0;
+        if (!lost && (t != MOONSTONE || !bitest(MOONSTONE, EVENT_MARK))) {
             EXPECT_NE(location[t], LIMBO) << "treasure " << t << " is lost";
         }
     }
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    // Every treasure home is worth 14, the rest of the score comes on top.
-    int treasures_home = 0;
-    for (int t : home_so_far)
-        treasures_home += std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t);
-    EXPECT_GE(r.score, 14 * treasures_home);
+    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14,
+    // but the homing stone and the jade key once thrown (state above 1) 9;
+    // the rest of the score comes on top.
+    int worth = 14 * static_cast<int>(at_the_old_wall.size());
+    for (int t : home_so_far) {
+        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) == 0)
+            continue;
+        const bool thrown = (t == HOMING_STONE || t == JADE_KEY) && value[t] > 1;
+        worth += thrown ? 9 : 14;
+    }
+    EXPECT_GE(r.score, worth);
 }
 
 Proc repeat = nullptr;

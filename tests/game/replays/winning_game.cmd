@@ -836,5 +836,1008 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop treasures
 CHECK deep-passages
-REPLY: quit
+REPLY: drink water
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: down
+REPLY: eskith
+REPLY: enter
+REPLY: take circlet
+REPLY: out
+REPLY: close door
+REPLY: out
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop circlet
+CHECK circlet
+REPLY: drop mirror
+REPLY: drop bell
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: douse lamp
+REPLY: west
+REPLY: light lamp
+REPLY: down
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: northwest
+REPLY: look
+REPLY: take glow-pearl
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: out
+REPLY: wear belt
+REPLY: overlook
+REPLY: drop glow-pearl
+REPLY: look
+REPLY: waymeet
+REPLY: remove belt
+REPLY: enter
+REPLY: drop lamp
+REPLY: tindrel
+REPLY: brandevor
+REPLY: take lamp
+CHECK glow-pearl
+REPLY: drop belt
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: down
+REPLY: open chest
+REPLY: look chest
+REPLY: give waterskin
+REPLY: out
+REPLY: take teeth
+REPLY: take waterskin
+REPLY: up
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop teeth
+CHECK teeth
+REPLY: wait
+REPLY: wait
+REPLY: take belt
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: douse lamp
+REPLY: north
+REPLY: light lamp
+REPLY: down
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: northwest
+REPLY: wave fork
+REPLY: southwest
+REPLY: south
+REPLY: south
+REPLY: down
+REPLY: south
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: northeast
+REPLY: cross
+REPLY: north
+REPLY: north
+REPLY: look recess
+REPLY: take lodestone
+REPLY: south
+REPLY: south
+REPLY: throw lodestone
+REPLY: cross
+REPLY: southwest
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: north
+REPLY: up
+REPLY: southwest
+REPLY: take lodestone
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: northeast
+REPLY: wave fork
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop lodestone
+CHECK homing-stone
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: northwest
+REPLY: north
+REPLY: douse lamp
+REPLY: east
+REPLY: light lamp
+REPLY: down
+REPLY: north
+REPLY: north
+REPLY: up
+REPLY: northwest
+REPLY: wave fork
+REPLY: northwest
+REPLY: west
+REPLY: west
+REPLY: northwest
+REPLY: northwest
+REPLY: take spangle
+REPLY: southeast
+REPLY: south
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: southwest
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: down
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: jump
+REPLY: northeast
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: northeast
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: up
+REPLY: wave fork
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+CHECK drift
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: west
+REPLY: north
+REPLY: down
+REPLY: south
+REPLY: take sphere
+REPLY: drop lamp
+REPLY: take lamp
+REPLY: south
+REPLY: down
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop sphere
+CHECK sphere
+REPLY: take horn
+REPLY: out
+REPLY: fill horn
+REPLY: drink horn
 REPLY: yes
+REPLY: enter
+REPLY: drop horn
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: west
+REPLY: take meat
+REPLY: west
+REPLY: north
+REPLY: heave hatch
+REPLY: down
+REPLY: look
+REPLY: south
+REPLY: up
+REPLY: look
+REPLY: southwest
+REPLY: look
+REPLY: take packet
+REPLY: northeast
+REPLY: down
+REPLY: north
+REPLY: up
+REPLY: south
+REPLY: east
+REPLY: east
+REPLY: down
+REPLY: north
+REPLY: west
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: out
+REPLY: give meat
+REPLY: take mash
+REPLY: enter
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: up
+REPLY: east
+REPLY: wave fork
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: southwest
+REPLY: west
+REPLY: north
+REPLY: northeast
+REPLY: empty waterskin
+REPLY: feed bellweed
+REPLY: southwest
+REPLY: south
+REPLY: east
+REPLY: east
+REPLY: northwest
+REPLY: south
+REPLY: wave fork
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: south
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+CHECK bellweed
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: up
+REPLY: east
+REPLY: wave fork
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: southwest
+REPLY: west
+REPLY: north
+REPLY: northeast
+REPLY: drop needle
+REPLY: take needle
+REPLY: up
+REPLY: look throne
+REPLY: north
+REPLY: yes
+REPLY: take harness
+REPLY: south
+REPLY: down
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: southwest
+REPLY: south
+REPLY: east
+REPLY: east
+REPLY: northwest
+REPLY: south
+REPLY: wave fork
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: south
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop needle
+CHECK harness
+REPLY: take teeth
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: cellar
+REPLY: up
+REPLY: south
+REPLY: hit skystone
+REPLY: sit
+REPLY: take skystone
+REPLY: north
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: out
+REPLY: overlook
+REPLY: drop skystone
+REPLY: land
+REPLY: yssendar
+REPLY: fly
+REPLY: yes
+REPLY: wait
+REPLY: wait
+REPLY: wait
+CHECK henge
+REPLY: south
+REPLY: southwest
+REPLY: west
+REPLY: northwest
+REPLY: east
+REPLY: southeast
+REPLY: look
+REPLY: take mask
+REPLY: northwest
+REPLY: east
+REPLY: northeast
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: northwest
+REPLY: up
+REPLY: look smoke
+REPLY: down
+REPLY: down
+REPLY: northeast
+REPLY: north
+REPLY: southeast
+REPLY: south
+REPLY: northwest
+REPLY: drop mask
+REPLY: southeast
+REPLY: southwest
+REPLY: west
+REPLY: northwest
+REPLY: north
+REPLY: northeast
+REPLY: south
+REPLY: southeast
+REPLY: south
+REPLY: wear teeth
+REPLY: bite drawbridge
+REPLY: south
+REPLY: east
+REPLY: inventory
+REPLY: drop fork
+REPLY: drop belt
+REPLY: drop flask
+REPLY: drop waterskin
+REPLY: drop harness
+REPLY: drop teeth
+REPLY: west
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: look
+REPLY: down
+REPLY: take lamp
+REPLY: south
+REPLY: southwest
+REPLY: west
+REPLY: northwest
+REPLY: north
+REPLY: northeast
+REPLY: south
+REPLY: southeast
+REPLY: south
+REPLY: south
+REPLY: east
+REPLY: take fork
+REPLY: take belt
+REPLY: take flask
+REPLY: take waterskin
+REPLY: take harness
+REPLY: take teeth
+REPLY: west
+REPLY: take warding
+REPLY: wear warding
+REPLY: east
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: north
+REPLY: northwest
+REPLY: east
+REPLY: southeast
+REPLY: south
+REPLY: northwest
+REPLY: take mask
+REPLY: down
+REPLY: take brooch
+CHECK brooch
+REPLY: wear mask
+REPLY: north
+REPLY: remove mask
+REPLY: northeast
+REPLY: northeast
+REPLY: yes
+REPLY: dwarvish
+REPLY: trwmun
+REPLY: wxacqfnbc
+REPLY: lxvvxw
+REPLY: northwest
+REPLY: up
+REPLY: southwest
+REPLY: north
+REPLY: take chain
+REPLY: southeast
+REPLY: northeast
+REPLY: north
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: yes
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: southwest
+REPLY: northeast
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: west
+REPLY: northwest
+REPLY: northeast
+REPLY: northwest
+REPLY: west
+REPLY: read book
+REPLY: take book
+REPLY: no
+CHECK riddle-book
+REPLY: east
+REPLY: southeast
+REPLY: east
+REPLY: southeast
+REPLY: southeast
+REPLY: southwest
+REPLY: southeast
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: drop harness
+REPLY: drop mask
+REPLY: murrowen
+REPLY: south
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: drink water
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop treasures
+REPLY: drop lamp
+REPLY: tindrel
+REPLY: brandevor
+REPLY: take lamp
+CHECK down-from-the-heights
+REPLY: take brooch
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: wave brooch
+REPLY: south
+REPLY: up
+REPLY: climb steps
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: open portcullis
+REPLY: east
+REPLY: force lever
+REPLY: west
+REPLY: down
+REPLY: down
+REPLY: east
+REPLY: climb midden
+REPLY: open inner
+REPLY: up
+REPLY: close inner
+REPLY: open inner
+REPLY: down
+REPLY: west
+REPLY: take key
+REPLY: east
+REPLY: up
+REPLY: throw key
+REPLY: drop waterskin
+REPLY: climb down
+REPLY: north
+REPLY: southwest
+REPLY: take key
+REPLY: north
+REPLY: take harp
+REPLY: south
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: enter
+REPLY: drop treasures
+CHECK halls
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: down
+REPLY: down
+REPLY: north
+REPLY: murrowen
+REPLY: take mask
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: southwest
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: northwest
+REPLY: west
+REPLY: north
+REPLY: northeast
+REPLY: east
+REPLY: southeast
+REPLY: sit
+REPLY: take skystone
+REPLY: south
+REPLY: northwest
+REPLY: down
+REPLY: wear mask
+REPLY: north
+REPLY: remove mask
+REPLY: northeast
+REPLY: northeast
+REPLY: yes
+REPLY: dwarvish
+REPLY: trwmun
+REPLY: wxacqfnbc
+REPLY: lxvvxw
+REPLY: northwest
+REPLY: up
+REPLY: north
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: murrowen
+REPLY: south
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: drink water
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+CHECK skystone-fetched
+REPLY: out
+REPLY: wear belt
+REPLY: overlook
+REPLY: look
+REPLY: west
+REPLY: look
+REPLY: take egg
+REPLY: east
+REPLY: waymeet
+REPLY: remove belt
+REPLY: enter
+REPLY: out
+REPLY: gatestone
+REPLY: enter
+REPLY: west
+REPLY: west
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: north
+REPLY: southwest
+REPLY: down
+REPLY: north
+REPLY: south
+REPLY: warding
+REPLY: north
+REPLY: north
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop skystone
+CHECK skystone
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: northwest
+REPLY: west
+REPLY: southwest
+REPLY: northeast
+REPLY: northeast
+REPLY: overlook
+REPLY: cross
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: north
+REPLY: down
+REPLY: down
+REPLY: north
+REPLY: take tablet
+REPLY: south
+REPLY: up
+REPLY: up
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: throw tablet
+REPLY: cross
+REPLY: south
+REPLY: south
+REPLY: west
+REPLY: west
+REPLY: wear belt
+REPLY: southwest
+REPLY: remove belt
+REPLY: southwest
+REPLY: southwest
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: remove warding
+REPLY: drop warding
+CHECK last-treasures
+REPLY: look
+REPLY: murrowen
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: south
+REPLY: north
+REPLY: look
+REPLY: southwest
+REPLY: take rope
+REPLY: northeast
+REPLY: drop rope
+REPLY: southwest
+REPLY: call
+REPLY: ride hermit
+REPLY: vorolin
+REPLY: haskadun
+REPLY: ulmathra
+REPLY: eskith
+REPLY: brandevor
+REPLY: murrowen
+REPLY: skarrat
+REPLY: tindrel
+REPLY: ombrelu
+REPLY: fenwaith
+REPLY: korrigal
+REPLY: zelthan
+REPLY: paldrun
+REPLY: ithravel
+REPLY: nomesk
+REPLY: gorlamith
+REPLY: yssendar
+REPLY: south
+REPLY: southwest
+REPLY: northwest
+REPLY: northwest
+REPLY: north
+REPLY: northwest
+REPLY: northwest
+REPLY: northwest
+REPLY: jump down
+REPLY: no
+REPLY: no
+CHECK won
