@@ -121,9 +121,10 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
 {
     if (looking())
         return look({
-            as_lone_look({CROSSWAY, SPAN, DARK_LAKE_SHORE}),
+            as_lone_look({CROSSWAY, SPAN, DARK_LAKE_SHORE, ROUNDSHORE}),
             reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
+            reply({LAKE}, MERE_LOOKED_AT),
         });
     if (gate()) {
         CALL(exits({
@@ -146,8 +147,9 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
 {
     if (looking())
         return look({
-            as_lone_look({MERE_PATH, ONWARD}),
+            as_lone_look({MERE_PATH, ONWARD, ROUNDSHORE}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
+            reply({LAKE}, MERE_LOOKED_AT),
         });
     if (gate()) {
         CALL(exits({

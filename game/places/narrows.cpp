@@ -441,9 +441,10 @@ namespace {
     // Look.
     if (looking())
         return look({
-            as_lone_look({HALL, DARK_LAKE_SHORE, SPAN}),
+            as_lone_look({HALL, DARK_LAKE_SHORE, SPAN, ROUNDSHORE}),
             reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
+            reply({LAKE}, MERE_LOOKED_AT),
         });
 
     // Act.

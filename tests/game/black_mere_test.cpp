@@ -132,6 +132,30 @@ TEST_F(MereShore, TheWaysOfTheShore)
     EXPECT_EQ(said_refnos(), std::vector<int>{SHAFT_WALL_SHEER});
 }
 
+// Where the shore and the mere are shown, a look at them is answered: the
+// shore the walker stands on is the place looked at again, the mere its water.
+TEST_F(MereShore, TheShoreAndTheMereAreAnsweredWhereTheyAreShown)
+{
+    const struct {
+        int place, word;
+        int says; // 0: looked at as the place itself
+    } looks[] = {
+        {DARK_LAKE_SHORE, ROUNDSHORE, 0}, {DARK_LAKE_SHORE, LAKE, MERE_LOOKED_AT},
+        {MERE_BRANCH, ROUNDSHORE, 0},     {MERE_BRANCH, LAKE, MERE_LOOKED_AT},
+        {MERE_PATH, ROUNDSHORE, 0},       {MERE_PATH, LAKE, MERE_LOOKED_AT},
+    };
+    for (const auto& l : looks) {
+        value[STATUS] = 0;
+        at(l.place, LOOK, l.word);
+        if (l.says == 0) {
+            EXPECT_FALSE(ended()) << where(l.place, l.word);
+            EXPECT_EQ(value[STATUS], 1) << where(l.place, l.word);
+        } else {
+            EXPECT_EQ(said_refnos(), std::vector<int>{l.says}) << where(l.place, l.word);
+        }
+    }
+}
+
 TEST_F(MereShore, AtTheRoundshoreItsScenerySeenOrNotGoesNoFurther)
 {
     at(ROUNDSHORE, LOOK, GLITTER);
