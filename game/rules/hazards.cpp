@@ -196,10 +196,13 @@ void gain_stamina(int amount)
 }
 
 // The firepot dropped: every drop past the sixth risks it bursting in the
-// player's hands; a drop that lands elsewhere breaks it there.
+// player's hands; a drop that lands elsewhere breaks it there. A firepot the
+// player does not hold is left where it is, for the general drop to refuse.
 [[nodiscard]] int p239()
 {
-    if (all_of({value[DROP_PLACE] == here(), carried(FIREPOT)})) {
+    if (!carried(FIREPOT))
+        return 0;
+    if (value[DROP_PLACE] == here()) {
         if (count_of(FIREPOT) < 16)
             value[FIREPOT] += 1;
         const int r = value[FIREPOT] - 6;

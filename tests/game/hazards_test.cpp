@@ -213,6 +213,21 @@ TEST_F(HazardsTest, AFirepotDroppedElsewhereSmashes)
     EXPECT_TRUE(ended());
 }
 
+// Naming the firepot in a drop while it lies elsewhere neither moves it nor
+// breaks it, whether the drop would land here or below.
+TEST_F(HazardsTest, AFirepotNotHeldIsLeftForTheDropToRefuse)
+{
+    for (const int drop_place : {MIDDLE_HALL, LIMBO}) {
+        put(FIREPOT, MIDDLE_HALL);
+        let_ref(DROP_PLACE, drop_place);
+        command(DROP, FIREPOT);
+        run(p239());
+        EXPECT_EQ(location[FIREPOT], MIDDLE_HALL) << drop_place;
+        EXPECT_TRUE(said_refnos().empty()) << drop_place;
+        EXPECT_FALSE(ended()) << drop_place;
+    }
+}
+
 TEST_F(HazardsTest, StaminaByFatigueLoadAndPlace)
 {
     struct Case {

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -183,22 +184,10 @@ std::string slurp(const fs::path& p)
     return s.str();
 }
 
-// Plays one game; "" when it passed, else what went wrong.
-std::string play(const Options& o, const Vocabulary& v, int game, const fs::path& home)
+// Runs the program once on a command file, in the game's home directory;
+// "" when it ended well, else what went wrong.
+std::string run(const Options& o, const fs::path& home, const fs::path& file, const fs::path& transcript)
 {
-    fs::create_directories(home);
-    const unsigned seed = o.seed * 1000u + static_cast<unsigned>(game);
-    Commands commands(v, seed);
-    const fs::path file = home / "commands.cmd";
-    {
-        std::ofstream out(file);
-        // Out of the dream first, declining the opening's offer, so that the
-        // commands reach the moor.
-        out << "Kvp: " << seed << "\nREPLY: wake\nREPLY: no\n";
-        for (int i = 2; i < o.lines; ++i)
-            out << "REPLY: " << commands.line() << "\n";
-    }
-    const fs::path transcript = home / "transcript.txt";
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid < 0)
@@ -239,6 +228,52 @@ std::string play(const Options& o, const Vocabulary& v, int game, const fs::path
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (code != 0 && code != 255)
         return "exit status " + std::to_string(code);
+    return "";
+}
+
+// The turns the final report of a transcript counts, or -1 when the game
+// did not end in one (its command file ran out first).
+int turns_reported(const fs::path& transcript)
+{
+    const std::string text = slurp(transcript);
+    const std::string mark = "Turns taken: ";
+    const auto at = text.rfind(mark);
+    if (at == std::string::npos)
+        return -1;
+    return std::atoi(text.c_str() + at + mark.size());
+}
+
+// Plays one game of o.lines commands; "" when it passed, else what went
+// wrong. A random player quits or dies for good long before its lines run
+// out, so the game is played on in further runs in the same home (each a
+// game after a first one, finding the saves the earlier runs made) until
+// the turns its final reports count add up to its lines.
+std::string play(const Options& o, const Vocabulary& v, int game, const fs::path& home)
+{
+    fs::create_directories(home);
+    int played = 0;
+    for (int r = 0; played < o.lines; ++r) {
+        const unsigned seed = (o.seed * 1000u + static_cast<unsigned>(game)) * 100u + static_cast<unsigned>(r);
+        Commands commands(v, seed);
+        const fs::path file = home / ("commands" + std::to_string(r) + ".cmd");
+        const fs::path transcript = home / ("transcript" + std::to_string(r) + ".txt");
+        const int lines = o.lines - played;
+        {
+            std::ofstream out(file);
+            // Out of the dream first, declining the opening's offer, so that
+            // the commands reach the moor.
+            out << "Kvp: " << seed << "\nREPLY: wake\nREPLY: no\n";
+            for (int i = 2; i < lines; ++i)
+                out << "REPLY: " << commands.line() << "\n";
+        }
+        const std::string why = run(o, home, file, transcript);
+        if (!why.empty())
+            return why + " (run " + std::to_string(r) + ")";
+        const int turns = turns_reported(transcript);
+        // Every game takes a turn or more; one that reports none still used
+        // lines, so count one to be sure the runs come to an end.
+        played += turns < 0 ? lines : std::max(turns, 1);
+    }
     return "";
 }
 
