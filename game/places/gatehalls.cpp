@@ -164,14 +164,14 @@ namespace {
 // The Newt Pool, where the glow-newt lives.
 [[nodiscard]] int p59()
 {
-    // Look.
+    // Look. "Pool" is the black pool's word: here it is the still pool.
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
             reply_with({BEHIND_THE_GATE}, BEHIND_THE_GATE_LIES, BEHIND_FROM_THE_POOL),
             reply_with({ONWARD, ALONG, PASSAGE}, GATEHALLS_ONWARD, ONWARD_FROM_THE_POOL),
             reply({WALLS, SHINY, GLARE}, POOL_WALLS_GLISTEN),
-            reply({CURRENT, STREAM}, POOL_WITHOUT_CURRENT),
+            reply({CURRENT, STREAM, BLACK_POOL}, POOL_WITHOUT_CURRENT),
         });
 
     // Act: while the newt is in its pool, the hints know it.

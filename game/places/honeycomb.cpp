@@ -48,8 +48,20 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
     {LAIR,              {0,                 0,                 HONEYCOMB_CELL_14, 0,                 0,                 0,    0,                 0,                 HONEYCOMB_CELL_14}},
 };
 
+// "Honeycomb" and "comb" are the wild honeycomb's words. In the maze, with
+// none at hand, a look at them is a look at the maze the walker stands in.
+void comb_is_the_maze()
+{
+    if (all_of({looking(), named(HONEYCOMB), !near(HONEYCOMB)}))
+        make_one_word();
+}
+
 // A cell of the comb: the gate, then its row.
-[[nodiscard]] int comb_cell(int place) { return cell_exits_if_gate(COMB_WAYS, cell_of(COMB, place)); }
+[[nodiscard]] int comb_cell(int place)
+{
+    comb_is_the_maze();
+    return cell_exits_if_gate(COMB_WAYS, cell_of(COMB, place));
+}
 
 // The cells, one handler each.
 [[nodiscard]] int p554() { return comb_cell(HONEYCOMB_CELL_2); }
@@ -83,6 +95,7 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 // a thing to be done.
 [[nodiscard]] int p578()
 {
+    comb_is_the_maze();
     // Look.
     if (looking())
         return look({
@@ -118,6 +131,7 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 // the gate even with another word.
 [[nodiscard]] int p920()
 {
+    comb_is_the_maze();
     // Look.
     if (looking())
         return look({
@@ -142,6 +156,7 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 // The gallery beside the comb. Up the gallery is a move.
 [[nodiscard]] int p537()
 {
+    comb_is_the_maze();
     // Look.
     if (looking())
         return look({
@@ -171,6 +186,7 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 // Spindle.
 [[nodiscard]] int p538()
 {
+    comb_is_the_maze();
     // Look.
     if (looking())
         return look({
@@ -197,6 +213,7 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 // The Four Ways beside the comb.
 [[nodiscard]] int p163()
 {
+    comb_is_the_maze();
     // Look.
     if (looking())
         return look({reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD)});
@@ -221,6 +238,7 @@ constexpr Cell<COMB_WAYS.size()> COMB[] = {
 // The Blind Gallery off the Four Ways.
 [[nodiscard]] int p180()
 {
+    comb_is_the_maze();
     // Look.
     if (looking())
         return look({reply_with({GALLERY}, WAY_PETERS_OUT, GALLERY)});

@@ -180,9 +180,10 @@ const RiftSide RIFT_SIDES[] = {
         return 0;
     }
 
-    // Look: LOOK's own handler answers.
+    // Look: LOOK's own handler answers; the well is the place itself, looked
+    // at as by a lone LOOK.
     if (looking())
-        return 0;
+        return look({as_lone_look({WELL})});
 
     // Travel.
     if (gate())

@@ -145,7 +145,6 @@ TEST_F(MereShore, TheShoreAndTheMereAreAnsweredWhereTheyAreShown)
         {MERE_PATH, ROUNDSHORE, 0},       {MERE_PATH, LAKE, MERE_LOOKED_AT},
     };
     for (const auto& l : looks) {
-        value[STATUS] = 0;
         at(l.place, LOOK, l.word);
         if (l.says == 0) {
             EXPECT_FALSE(ended()) << where(l.place, l.word);

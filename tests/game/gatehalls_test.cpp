@@ -203,4 +203,12 @@ TEST_F(Gatehalls, TheStepsAreLookedAtOnlyWhereTheyStand)
     EXPECT_FALSE(ended());
 }
 
+// "Pool" is the black pool's word; at the Newt Pool a look at the pool is
+// answered by the still pool there.
+TEST_F(Gatehalls, ThePoolIsLookedAtAtTheNewtPool)
+{
+    at(NEWT_POOL, LOOK, BLACK_POOL);
+    EXPECT_EQ(said_refnos(), std::vector<int>{POOL_WITHOUT_CURRENT});
+}
+
 } // namespace

@@ -203,4 +203,25 @@ TEST_F(Honeycomb, LookingAtTheHallIsALoneLook)
     EXPECT_EQ(said_refnos(), std::vector<int>{GALLERY_ENDS_HERE});
 }
 
+// "Honeycomb" names the maze the walker stands in, cell or gallery, unless
+// the wild honeycomb is at hand; then it is the honeycomb looked at.
+TEST_F(Honeycomb, TheHoneycombLookedAtIsTheMazeUnlessTheHoneycombIsAtHand)
+{
+    const struct {
+        int place, honeycomb_at;
+        int status; // 1: looked at as by a lone LOOK; 2: the two words stand
+    } looks[] = {
+        {HONEYCOMB_CELL_5, LIMBO, 1},   {LAIR, LIMBO, 1},
+        {HONEYCOMB_CELL_27, LIMBO, 1},  {HONEYCOMB_CELL_1, LIMBO, 1},
+        {HONEYCOMB_CELL_28, LIMBO, 1},  {HONEYCOMB_CELL_31, LIMBO, 1},
+        {HONEYCOMB_CELL_5, CARRIED, 2}, {HONEYCOMB_CELL_1, CARRIED, 2},
+    };
+    for (const auto& l : looks) {
+        put(HONEYCOMB, l.honeycomb_at);
+        at(l.place, LOOK, HONEYCOMB);
+        EXPECT_FALSE(ended()) << where(l.place, l.honeycomb_at);
+        EXPECT_EQ(value[STATUS], l.status) << where(l.place, l.honeycomb_at);
+    }
+}
+
 } // namespace

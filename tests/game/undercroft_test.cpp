@@ -302,4 +302,12 @@ TEST_F(Undercroft, TheClosingBeginsAtTheThresholds)
     }
 }
 
+// At the bottom of the Dry Well a look at the well is a look round the place.
+TEST_F(Undercroft, TheDryWellIsLookedAtAsThePlace)
+{
+    at(DRY_WELL, LOOK, WELL);
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(value[STATUS], 1);
+}
+
 } // namespace
