@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -71,6 +72,9 @@ TEST(CommandFile, InteractEndsTheReplay)
 
 TEST(CommandFile, ALogReplaysToTheSameTranscript)
 {
+    // The clock words some replies its own way: a log replays word for word
+    // only with the clock held, as in every replayed transcript.
+    setenv("ZAMROK_CLOCK", "0", 1);
     const std::string home = make_temp_dir();
     write_file(home + "/cmds.txt", "Kvp: 42\nREPLY: look\nREPLY: take lamp; drop it\nREPLY: quit\nREPLY: yes\n");
     RunResult first = run_program({"-c", home + "/cmds.txt", "-p0", "-l", home + "/first.log"}, "", home);
@@ -83,6 +87,7 @@ TEST(CommandFile, ALogReplaysToTheSameTranscript)
     EXPECT_EQ(again.status, 255);
     EXPECT_EQ(again.out, first.out);
     EXPECT_EQ(read_file(home + "/again.log"), log);
+    unsetenv("ZAMROK_CLOCK");
 }
 
 TEST(Keyboard, QuotesBecomeBlanksAndTheEndOfInputKeepsTheGame)
