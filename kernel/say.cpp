@@ -68,7 +68,7 @@ void put_thing(const Named& n)
         put_string("yourself");
         return;
     }
-    if (!n.typed && n.entity >= FIRST_PLACE && n.entity <= LAST_PLACE) {
+    if (!n.typed && is_place(n.entity)) {
         ++locate_demands;
         copy_own_text(n.entity);
         return;
@@ -295,19 +295,17 @@ void say_text(int flags, int refno, int qualifier)
                     upcase = 2;
                 if ((flags & SAY_NUMBER) || c == TXT_NUMBER)
                     put_number(qualifier);
-                else if (is_arg(qualifier) && is_place(value[qualifier])) {
-                    // A place the player named reads as the prose names it.
-                    ++locate_demands;
-                    const int32_t saved = ta;
-                    copy_own_text(value[qualifier]);
-                    ta = saved;
-                } else if (is_arg(qualifier))
+                else if (is_arg(qualifier) && !is_place(value[qualifier]))
                     put_string(arg_word(qualifier));
                 else if (qualifier == -1)
                     put_string(orig);
                 else {
-                    const int entity =
-                        (flags & SAY_QUALIFIER_VARIABLE) && passed <= LAST_PLACE ? passed : qualifier;
+                    // A place the player named reads as the prose names it.
+                    int entity = qualifier;
+                    if (is_arg(qualifier))
+                        entity = value[qualifier];
+                    else if ((flags & SAY_QUALIFIER_VARIABLE) && passed <= LAST_PLACE)
+                        entity = passed;
                     ++locate_demands;
                     const int32_t saved = ta;
                     copy_own_text(entity);
