@@ -126,12 +126,6 @@ const Stretch STRETCHES[] = {
     // Back into the mountain from the Cliff Ledge, past the warden, over the
     // gulf and the river; the lantern filled again.
     {"down-from-the-heights", {SILVER_TEETH, BROOCH, GOLD_CHAIN}, PH_PLAY},
-    // The brooch waved in the Blade Hall sets the great pendulum going; the
-    // lever in the Lever Room loosens the Hoard's shutter; eight commands
-    // to the Dome before the sweep; the jade key from the Inner Hoard thrown
-    // down the Dome's hole (the waterskin, which will not pass, left
-    // there); the harp from the Plinth Room; out by the sluice gate.
-    {"halls", {HARP, JADE_KEY}, PH_PLAY},
     // Up to the heights again by the Cliff Ledge, the Cliff Steps and the
     // Long Stair's crossings down into the Stonefold; the skystone taken at
     // the Henge (sat on first) and carried down by the Stairfoot (the mask),
@@ -141,6 +135,15 @@ const Stretch STRETCHES[] = {
     // the Echo Room the ring's word wakes the skystone, which takes the
     // egg's light and becomes a treasure.
     {"skystone", {TELEPORTER}, PH_PLAY},
+    // The brooch waved in the Blade Hall sets the great pendulum going; the
+    // lever in the Lever Room loosens the Hoard's shutter; eight commands
+    // to the Dome before the sweep. The jade key from the Inner Hoard cannot
+    // be carried down the Dome's hole, but the skystone, carried in from
+    // the Wardhouse, flies it out unthrown: set down in the Dome, landed and
+    // readied by its word, it flies to the Pump Room, where it is sat on and
+    // taken again. The harp from the Plinth Room; out by the sluice gate,
+    // and the skystone home with the rest.
+    {"halls", {HARP, JADE_KEY}, PH_PLAY},
     // The jade tablet, which no way out of the Deep Passages lets through,
     // is thrown into the gulf; the warding ring laid in the Wardhouse, the
     // Wardhouse finds every treasure laid or lost.
@@ -148,9 +151,9 @@ const Stretch STRETCHES[] = {
     // The closing, the final stage, the hermit's ride into the dream, its
     // seventeen words, the turned moor and the leap from the Moorgate: the
     // treasures, the map scrap and the glow-pearl all lie in the dream. All
-    // is scored but the jade tablet and the thrown jade key; the seen jade
-    // tablet and the riddle book's answers give 7 points each.
-    {"won", {}, PH_WON, {}, {}, {}, 765},
+    // is scored but the jade tablet, which as a treasure seen gives 7 points
+    // for its 14; the riddle book's answers give the 7 back.
+    {"won", {}, PH_WON, {}, {}, {}, 770},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -225,16 +228,13 @@ void check_stretch(const std::string& name)
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14,
-    // but the jade key once thrown (state above 1) 9; the homing stone comes
-    // home unthrown. The rest of the score comes on top.
+    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14:
+    // the homing stone and the jade key come home unthrown. The rest of the
+    // score comes on top.
     int worth = 14 * static_cast<int>(at_the_old_wall.size());
-    for (int t : home_so_far) {
-        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) == 0)
-            continue;
-        const bool thrown = t == JADE_KEY && value[t] > 1;
-        worth += thrown ? 9 : 14;
-    }
+    for (int t : home_so_far)
+        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) > 0)
+            worth += 14;
     EXPECT_GE(r.score, worth);
     if (s->score != 0) {
         EXPECT_EQ(r.score, s->score);

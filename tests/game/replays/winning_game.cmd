@@ -1564,61 +1564,6 @@ REPLY: tindrel
 REPLY: brandevor
 REPLY: take lamp
 CHECK down-from-the-heights
-REPLY: take brooch
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
-REPLY: murrowen
-REPLY: south
-REPLY: down
-REPLY: rattling
-REPLY: east
-REPLY: east
-REPLY: south
-REPLY: up
-REPLY: wave brooch
-REPLY: south
-REPLY: up
-REPLY: climb steps
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: open portcullis
-REPLY: east
-REPLY: force lever
-REPLY: west
-REPLY: down
-REPLY: down
-REPLY: east
-REPLY: climb midden
-REPLY: open inner
-REPLY: up
-REPLY: close inner
-REPLY: open inner
-REPLY: down
-REPLY: west
-REPLY: take key
-REPLY: east
-REPLY: up
-REPLY: throw key
-REPLY: drop waterskin
-REPLY: climb down
-REPLY: north
-REPLY: southwest
-REPLY: take key
-REPLY: north
-REPLY: take harp
-REPLY: south
-REPLY: northeast
-REPLY: north
-REPLY: north
-REPLY: east
-REPLY: east
-REPLY: enter
-REPLY: drop treasures
-CHECK halls
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -1766,6 +1711,65 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop skystone
 CHECK skystone
+REPLY: take skystone
+REPLY: take brooch
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: wave brooch
+REPLY: south
+REPLY: up
+REPLY: climb steps
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: open portcullis
+REPLY: east
+REPLY: force lever
+REPLY: west
+REPLY: down
+REPLY: down
+REPLY: east
+REPLY: climb midden
+REPLY: open inner
+REPLY: up
+REPLY: close inner
+REPLY: open inner
+REPLY: down
+REPLY: west
+REPLY: take key
+REPLY: east
+REPLY: up
+REPLY: drop skystone
+REPLY: land
+REPLY: yssendar
+REPLY: fly
+REPLY: sit
+REPLY: take skystone
+REPLY: south
+REPLY: northwest
+REPLY: southwest
+REPLY: north
+REPLY: take harp
+REPLY: south
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: enter
+REPLY: drop treasures
+CHECK halls
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
