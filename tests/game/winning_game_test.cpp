@@ -45,7 +45,8 @@ constexpr int ALL_TREASURES[] = {
 // A stretch of the route: what it brings home (treasures, and the map scrap
 // that scores a point there), the phase it ends in, what it took out of the
 // Wardhouse again to spend on the way, what it laid at the Old Wall (the
-// glow-pearl scores there), and what it gave up for lost.
+// glow-pearl scores there), what it gave up for lost, and the score it ends
+// with (when the stretch names one).
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
@@ -53,6 +54,7 @@ struct Stretch {
     std::vector<int> taken_out = {};
     std::vector<int> laid_at_the_old_wall = {};
     std::vector<int> given_up = {};
+    int score = 0;
 };
 
 const Stretch STRETCHES[] = {
@@ -88,9 +90,10 @@ const Stretch STRETCHES[] = {
     {"glow-pearl", {}, PH_PLAY, {}, {GLOW_PEARL}},
     // The cave cat, given the mead, leaves the silver teeth in its chest.
     {"teeth", {SILVER_TEETH}, PH_PLAY},
-    // The homing stone from the Salt Spur cannot be carried back over the
-    // salt crust (one treasure more than went across): thrown, it finds its
-    // way into the Drift, where it is taken again.
+    // The homing stone from the Salt Spur comes back over the salt crust
+    // unthrown, traded for the moonstone left on the far side (no more
+    // treasures carried back than went across); the moonstone's four words
+    // call it home to the Moon Cave, where it is fetched.
     {"homing-stone", {HOMING_STONE}, PH_PLAY},
     // The spangle from its dip in the Drift; the crystal needle from the
     // Needle Rock, brought down by the fall from the crest and walked out
@@ -123,12 +126,6 @@ const Stretch STRETCHES[] = {
     // Back into the mountain from the Cliff Ledge, past the warden, over the
     // gulf and the river; the lantern filled again.
     {"down-from-the-heights", {SILVER_TEETH, BROOCH, GOLD_CHAIN}, PH_PLAY},
-    // The brooch waved in the Blade Hall sets the great pendulum going; the
-    // lever in the Lever Room loosens the Hoard's shutter; eight commands
-    // to the Dome before the sweep; the jade key from the Inner Hoard thrown
-    // down the Dome's hole (the waterskin, which will not pass, left
-    // there); the harp from the Plinth Room; out by the sluice gate.
-    {"halls", {HARP, JADE_KEY}, PH_PLAY},
     // Up to the heights again by the Cliff Ledge, the Cliff Steps and the
     // Long Stair's crossings down into the Stonefold; the skystone taken at
     // the Henge (sat on first) and carried down by the Stairfoot (the mask),
@@ -138,14 +135,25 @@ const Stretch STRETCHES[] = {
     // the Echo Room the ring's word wakes the skystone, which takes the
     // egg's light and becomes a treasure.
     {"skystone", {TELEPORTER}, PH_PLAY},
+    // The brooch waved in the Blade Hall sets the great pendulum going; the
+    // lever in the Lever Room loosens the Hoard's shutter; eight commands
+    // to the Dome before the sweep. The jade key from the Inner Hoard cannot
+    // be carried down the Dome's hole, but the skystone, carried in from
+    // the Wardhouse, flies it out unthrown: set down in the Dome, landed and
+    // readied by its word, it flies to the Pump Room, where it is sat on and
+    // taken again. The harp from the Plinth Room; out by the sluice gate,
+    // and the skystone home with the rest.
+    {"halls", {HARP, JADE_KEY}, PH_PLAY},
     // The jade tablet, which no way out of the Deep Passages lets through,
     // is thrown into the gulf; the warding ring laid in the Wardhouse, the
     // Wardhouse finds every treasure laid or lost.
     {"last-treasures", {WARDING_RING}, PH_DEPOSITED, {}, {}, {JADE_TABLET}},
     // The closing, the final stage, the hermit's ride into the dream, its
     // seventeen words, the turned moor and the leap from the Moorgate: the
-    // treasures, the map scrap and the glow-pearl all lie in the dream.
-    {"won", {}, PH_WON},
+    // treasures, the map scrap and the glow-pearl all lie in the dream. All
+    // is scored but the jade tablet, which as a treasure seen gives 7 points
+    // for its 14; the riddle book's answers give the 7 back.
+    {"won", {}, PH_WON, {}, {}, {}, 770},
 };
 
 const Stretch* stretch_named(const std::string& name)
@@ -220,17 +228,17 @@ void check_stretch(const std::string& name)
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14,
-    // but the homing stone and the jade key once thrown (state above 1) 9;
-    // the rest of the score comes on top.
+    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14:
+    // the homing stone and the jade key come home unthrown. The rest of the
+    // score comes on top.
     int worth = 14 * static_cast<int>(at_the_old_wall.size());
-    for (int t : home_so_far) {
-        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) == 0)
-            continue;
-        const bool thrown = (t == HOMING_STONE || t == JADE_KEY) && value[t] > 1;
-        worth += thrown ? 9 : 14;
-    }
+    for (int t : home_so_far)
+        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) > 0)
+            worth += 14;
     EXPECT_GE(r.score, worth);
+    if (s->score != 0) {
+        EXPECT_EQ(r.score, s->score);
+    }
 }
 
 Proc repeat = nullptr;

@@ -966,6 +966,7 @@ CHECK teeth
 REPLY: wait
 REPLY: wait
 REPLY: take belt
+REPLY: take moonstone
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -988,7 +989,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: north
+REPLY: northwest
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -1006,13 +1007,13 @@ REPLY: east
 REPLY: east
 REPLY: northeast
 REPLY: cross
+REPLY: drop moonstone
 REPLY: north
 REPLY: north
 REPLY: look recess
 REPLY: take lodestone
 REPLY: south
 REPLY: south
-REPLY: throw lodestone
 REPLY: cross
 REPLY: southwest
 REPLY: west
@@ -1020,9 +1021,8 @@ REPLY: west
 REPLY: west
 REPLY: north
 REPLY: up
-REPLY: southwest
-REPLY: take lodestone
-REPLY: northeast
+REPLY: north
+REPLY: up
 REPLY: north
 REPLY: north
 REPLY: northeast
@@ -1052,6 +1052,35 @@ REPLY: up
 REPLY: north
 REPLY: murrowen
 REPLY: drop lodestone
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: nomesk
+REPLY: ithravel
+REPLY: paldrun
+REPLY: zelthan
+REPLY: take moonstone
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: down
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop moonstone
 CHECK homing-stone
 REPLY: drink water
 REPLY: drink water
@@ -1075,7 +1104,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: east
+REPLY: west
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -1085,14 +1114,19 @@ REPLY: northwest
 REPLY: wave fork
 REPLY: northwest
 REPLY: west
+REPLY: east
+REPLY: southwest
 REPLY: west
-REPLY: northwest
+REPLY: west
+REPLY: west
+REPLY: wait
+REPLY: wait
+REPLY: northeast
+REPLY: north
 REPLY: northwest
 REPLY: take spangle
 REPLY: southeast
 REPLY: south
-REPLY: southwest
-REPLY: southwest
 REPLY: southwest
 REPLY: southwest
 REPLY: southwest
@@ -1112,14 +1146,11 @@ REPLY: wait
 REPLY: wait
 REPLY: jump
 REPLY: northeast
-REPLY: wait
-REPLY: wait
-REPLY: wait
+REPLY: east
+REPLY: southeast
+REPLY: east
 REPLY: northeast
 REPLY: southeast
-REPLY: southeast
-REPLY: northeast
-REPLY: up
 REPLY: wave fork
 REPLY: east
 REPLY: south
@@ -1161,6 +1192,17 @@ REPLY: north
 REPLY: down
 REPLY: south
 REPLY: take sphere
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
 REPLY: drop lamp
 REPLY: take lamp
 REPLY: south
@@ -1260,12 +1302,6 @@ REPLY: up
 REPLY: north
 REPLY: murrowen
 CHECK bellweed
-REPLY: take needle
-REPLY: drop needle
-REPLY: take needle
-REPLY: drop needle
-REPLY: take needle
-REPLY: drop needle
 REPLY: take needle
 REPLY: drop needle
 REPLY: take needle
@@ -1528,61 +1564,6 @@ REPLY: tindrel
 REPLY: brandevor
 REPLY: take lamp
 CHECK down-from-the-heights
-REPLY: take brooch
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
-REPLY: murrowen
-REPLY: south
-REPLY: down
-REPLY: rattling
-REPLY: east
-REPLY: east
-REPLY: south
-REPLY: up
-REPLY: wave brooch
-REPLY: south
-REPLY: up
-REPLY: climb steps
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: open portcullis
-REPLY: east
-REPLY: force lever
-REPLY: west
-REPLY: down
-REPLY: down
-REPLY: east
-REPLY: climb midden
-REPLY: open inner
-REPLY: up
-REPLY: close inner
-REPLY: open inner
-REPLY: down
-REPLY: west
-REPLY: take key
-REPLY: east
-REPLY: up
-REPLY: throw key
-REPLY: drop waterskin
-REPLY: climb down
-REPLY: north
-REPLY: southwest
-REPLY: take key
-REPLY: north
-REPLY: take harp
-REPLY: south
-REPLY: northeast
-REPLY: north
-REPLY: north
-REPLY: east
-REPLY: east
-REPLY: enter
-REPLY: drop treasures
-CHECK halls
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -1730,6 +1711,65 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop skystone
 CHECK skystone
+REPLY: take skystone
+REPLY: take brooch
+REPLY: drink water
+REPLY: drink water
+REPLY: drink water
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: wave brooch
+REPLY: south
+REPLY: up
+REPLY: climb steps
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: open portcullis
+REPLY: east
+REPLY: force lever
+REPLY: west
+REPLY: down
+REPLY: down
+REPLY: east
+REPLY: climb midden
+REPLY: open inner
+REPLY: up
+REPLY: close inner
+REPLY: open inner
+REPLY: down
+REPLY: west
+REPLY: take key
+REPLY: east
+REPLY: up
+REPLY: drop skystone
+REPLY: land
+REPLY: yssendar
+REPLY: fly
+REPLY: sit
+REPLY: take skystone
+REPLY: south
+REPLY: northwest
+REPLY: southwest
+REPLY: north
+REPLY: take harp
+REPLY: south
+REPLY: northeast
+REPLY: north
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: enter
+REPLY: drop treasures
+CHECK halls
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
