@@ -261,31 +261,8 @@ REPLY: east
 REPLY: up
 REPLY: north
 REPLY: east
-REPLY: up
-REPLY: west
-REPLY: west
-REPLY: west
-REPLY: south
-REPLY: east
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: north
-REPLY: east
-REPLY: east
-REPLY: northwest
-REPLY: take all
-REPLY: southeast
-REPLY: north
 REPLY: down
-REPLY: east
-REPLY: down
-REPLY: east
-REPLY: east
-REPLY: out
-REPLY: waymeet
-REPLY: enter
-REPLY: drop treasures
+REPLY: murrowen
 CHECK mere
 REPLY: drink water
 REPLY: murrowen
@@ -499,6 +476,8 @@ REPLY: down
 REPLY: look
 REPLY: climb bellweed
 REPLY: west
+REPLY: wait
+REPLY: wait
 REPLY: take moonstone
 REPLY: north
 REPLY: north
@@ -540,13 +519,9 @@ REPLY: east
 REPLY: north
 REPLY: north
 REPLY: north
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: south
+REPLY: wait
+REPLY: east
 REPLY: take sword
-REPLY: south
-REPLY: south
 REPLY: south
 REPLY: south
 REPLY: southwest
@@ -621,6 +596,8 @@ REPLY: murrowen
 REPLY: drop treasures
 REPLY: drop spear
 CHECK warrens
+REPLY: wait
+REPLY: wait
 REPLY: wait
 REPLY: wait
 REPLY: wait
@@ -890,7 +867,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: west
+REPLY: north
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -989,7 +966,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: northwest
+REPLY: north
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -1104,7 +1081,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: west
+REPLY: northeast
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -1113,21 +1090,20 @@ REPLY: up
 REPLY: northwest
 REPLY: wave fork
 REPLY: northwest
-REPLY: west
-REPLY: east
+REPLY: northwest
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
 REPLY: southwest
-REPLY: west
-REPLY: west
-REPLY: west
-REPLY: wait
-REPLY: wait
-REPLY: northeast
-REPLY: north
+REPLY: northwest
 REPLY: northwest
 REPLY: take spangle
 REPLY: southeast
-REPLY: south
-REPLY: southwest
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
 REPLY: southwest
 REPLY: southwest
 REPLY: southwest
@@ -1141,16 +1117,13 @@ REPLY: down
 REPLY: wait
 REPLY: wait
 REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
 REPLY: jump
 REPLY: northeast
 REPLY: east
-REPLY: southeast
 REPLY: east
-REPLY: northeast
-REPLY: southeast
+REPLY: east
+REPLY: east
+REPLY: up
 REPLY: wave fork
 REPLY: east
 REPLY: south
@@ -1192,17 +1165,6 @@ REPLY: north
 REPLY: down
 REPLY: south
 REPLY: take sphere
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
 REPLY: drop lamp
 REPLY: take lamp
 REPLY: south
@@ -1302,6 +1264,12 @@ REPLY: up
 REPLY: north
 REPLY: murrowen
 CHECK bellweed
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
+REPLY: take needle
+REPLY: drop needle
 REPLY: take needle
 REPLY: drop needle
 REPLY: take needle
@@ -1591,6 +1559,7 @@ REPLY: north
 REPLY: down
 REPLY: down
 REPLY: north
+REPLY: take tablet
 REPLY: murrowen
 REPLY: take mask
 REPLY: west
@@ -1631,6 +1600,18 @@ REPLY: trwmun
 REPLY: wxacqfnbc
 REPLY: lxvvxw
 REPLY: northwest
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
 REPLY: up
 REPLY: north
 REPLY: down
@@ -1711,8 +1692,8 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop skystone
 CHECK skystone
-REPLY: take skystone
 REPLY: take brooch
+REPLY: take skystone
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -1750,6 +1731,7 @@ REPLY: west
 REPLY: take key
 REPLY: east
 REPLY: up
+REPLY: drop waterskin
 REPLY: drop skystone
 REPLY: land
 REPLY: yssendar
@@ -1771,58 +1753,33 @@ REPLY: enter
 REPLY: drop treasures
 CHECK halls
 REPLY: drink water
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
 REPLY: murrowen
-REPLY: south
-REPLY: down
-REPLY: rattling
+REPLY: east
+REPLY: up
 REPLY: west
+REPLY: west
+REPLY: west
+REPLY: south
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: east
+REPLY: east
 REPLY: northwest
-REPLY: west
-REPLY: southwest
-REPLY: northeast
-REPLY: northeast
-REPLY: overlook
-REPLY: cross
-REPLY: north
-REPLY: north
-REPLY: north
+REPLY: take all
+REPLY: southeast
 REPLY: north
 REPLY: down
+REPLY: east
 REPLY: down
-REPLY: north
-REPLY: take tablet
-REPLY: south
-REPLY: up
-REPLY: up
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: throw tablet
-REPLY: cross
-REPLY: south
-REPLY: south
-REPLY: west
-REPLY: west
-REPLY: wear belt
-REPLY: southwest
-REPLY: remove belt
-REPLY: southwest
-REPLY: southwest
-REPLY: southeast
-REPLY: southeast
-REPLY: northeast
 REPLY: east
-REPLY: up
 REPLY: east
-REPLY: up
-REPLY: north
-REPLY: murrowen
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop treasures
 REPLY: remove warding
 REPLY: drop warding
 CHECK last-treasures
