@@ -122,7 +122,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
     if (looking())
         return look({
             as_lone_look({CROSSWAY, SPAN, DARK_LAKE_SHORE, ROUNDSHORE}),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({LAKE}, MERE_LOOKED_AT),
         });
@@ -147,7 +147,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
 {
     if (looking())
         return look({
-            as_lone_look({MERE_PATH, ONWARD, ROUNDSHORE}),
+            as_lone_look({MERE_PATH, ONWARD, ROUNDSHORE, PASSAGE, TRACK}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({LAKE}, MERE_LOOKED_AT),
         });
@@ -170,13 +170,17 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
 // refuse, as the way west.
 [[nodiscard]] int p727()
 {
-    // Act.
-    if (named(BEACH))
+    // Act: the beach below is looked at, and otherwise out of reach.
+    if (named(BEACH)) {
+        if (looking())
+            return say_end_keep(CANT_MAKE_OUT, BEACH);
         return say_end_keep(OUT_OF_REACH, BEACH);
+    }
 
     // Look.
     if (looking())
         return look({
+            as_lone_look({LEDGE}),
             reply({STONE_STEPS}, ROUGH_STEPS),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply_with({ONWARD, ALONG, PASSAGE}, DARK_GIVES_NOTHING_BACK, ONWARD),
@@ -226,7 +230,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
             as_lone_look({HALL, REED_BANK}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({WALLS, BEDS}, REED_BEDS),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
         });
     if (gate())
         CALL(exits({
@@ -247,6 +251,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
     rewrite_word(NET, CHUTE);
     if (looking())
         return look({
+            as_lone_look({CELL, HALL}),
             reply({WALLS, BEDS}, REED_BEDS),
             reply({ARCHIVE}, ARCHIVE_FAR_BELOW),
             reply({CHUTE, CURRENT}, CHUTE_BREATHES),
@@ -262,7 +267,8 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
 // --- The shore -------------------------------------------------------------
 
 // The Roundshore, first of the shore. Its look replies do not end the
-// handler's steps; its scenery words go no further, looked at or not.
+// handler's steps; its scenery words go no further, looked at or not, so the
+// lichen and the beach its description shows are answered among the looks.
 [[nodiscard]] int p48()
 {
     // Always: the lake's mark on the rock has been seen.
@@ -280,6 +286,9 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
             reply({GLITTER}, SHINGLE_GLITTER),
             reply({STONE_STEPS}, ROUGH_STEPS),
             reply({DIP}, DIP_OF_STILL_WATER),
+            reply({LICHEN}, PALE_LICHEN),
+            reply({BEACH}, SHORE_WALLS),
+            reply_naming({LEDGE}, CANT_MAKE_OUT, BLACK_MERE_7),
         }));
 
     // Scenery, and no further.
@@ -538,6 +547,8 @@ void lands_in_the_shaft(int text) { lands(BELLWEED_SHAFT, text, LANDING_AFTER_RE
     // Look.
     if (looking())
         return look({
+            as_lone_look({HOLLOW_WAY}),
+            reply_naming({LEDGE}, CANT_MAKE_OUT, BLACK_MERE_15),
             reply({SAND}, MERE_CAVE_WALLS),
             reply_with({THRONE_ROOM}, DAIS_END, DIR1),
             reply_with({DIR9}, OVERHEAD_BY_THE_BELLWEED, 1),
@@ -606,6 +617,7 @@ void lands_in_the_shaft(int text) { lands(BELLWEED_SHAFT, text, LANDING_AFTER_RE
             reply({TUNNEL}, CRACK_NOT_TUNNEL),
             reply({HENGE}, HENGE_FROM_AFAR),
             reply_with({HILL}, BELLWEED_TOWERS, HILL),
+            reply_naming({HOLLOW_WAY}, CANT_MAKE_OUT, BLACK_MERE_13),
         });
 
     // Act.
@@ -684,6 +696,8 @@ void lands_in_the_shaft(int text) { lands(BELLWEED_SHAFT, text, LANDING_AFTER_RE
     // Look.
     if (looking())
         return look({
+            as_lone_look({LEDGE}),
+            reply_naming({HOLLOW_WAY}, CANT_MAKE_OUT, BLACK_MERE_13),
             reply_with({GORSE}, GORSE_EVERYWHERE, GORSE),
             reply({SALT}, SALT_LICK),
             reply({DIR10, SAND}, GROUND_FALLS_AWAY),

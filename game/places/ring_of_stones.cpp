@@ -49,7 +49,8 @@ constexpr Row<3> RING[] = {
 [[nodiscard]] int ring_first(int place)
 {
     // "Ring", typed in the ring, is the ring of stones, unless the ruby
-    // ring is at hand.
+    // ring is at hand (and the warding ring at hand is already named as
+    // itself by then).
     if (all_of({named(RUBY_RING), !near(RUBY_RING)}))
         rewrite_value(RUBY_RING, STONES);
     CALL(p50());

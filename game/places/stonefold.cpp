@@ -638,6 +638,10 @@ constexpr int SCATTER_PLACES[] = {
 // the steps down spring the trap.
 [[nodiscard]] int p830()
 {
+    // Always: "room" is the Chamber's word; in here the walker means this
+    // room, whose name is two words.
+    rewrite_value(CHAMBER, TRAP_ROOM);
+
     // Look, which goes on.
     if (looking())
         CALL(look_and_go_on({reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 18)}));

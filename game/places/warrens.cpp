@@ -14,6 +14,10 @@ namespace {
 // The onward words.
 constexpr Words ONWARD_WORDS = {{ONWARD, ALONG, PASSAGE}};
 
+// The onward words looked along from a ledge: the reply quotes the word as
+// the walker typed it.
+constexpr Reply LOOK_ALONG_THE_LEDGE = reply_naming(ONWARD_WORDS, WAY_PETERS_OUT, ARG2);
+
 // --- The ledges of the stairwell -------------------------------------------
 
 // The fall from a ledge: jumping down, or jumping at all.
@@ -50,7 +54,8 @@ void lost_down_the_stairwell() { throw_lands(LIMBO, FALLS_AWAY_BELOW); }
             reply({DESCENT, DIR10}, STAIRWELL_DROP),
             reply({STAIRWELL, FLIGHT}, BROKEN_FLIGHT),
             reply_with({THRONE_ROOM}, DAIS_ALONG_THE_STAIRWELL, 0),
-            reply_with(ONWARD_WORDS, WAY_PETERS_OUT, ONWARD),
+            LOOK_ALONG_THE_LEDGE,
+            as_lone_look({LEDGE}),
         });
 
     // Act.
@@ -85,7 +90,8 @@ void lost_down_the_stairwell() { throw_lands(LIMBO, FALLS_AWAY_BELOW); }
     // Look.
     if (looking())
         return look({
-            reply_with(ONWARD_WORDS, WAY_PETERS_OUT, ALONG),
+            LOOK_ALONG_THE_LEDGE,
+            as_lone_look({LEDGE}),
             reply_with({THRONE_ROOM}, DAIS_ALONG_THE_STAIRWELL, 1),
             reply({WARRENS, MARKS}, SCRATCH_MARKS_TO_THE_WARRENS),
             reply({DESCENT, DIR10}, STAIRWELL_DROP),
@@ -276,6 +282,8 @@ constexpr Row<4> WARREN_CELLS[] = {
         mark_scenery();
     }
     CALL(p448());
+    if (looking())
+        return look({as_lone_look({CELL})});
     if (gate())
         CALL(exits({{WARRENS_21, {DIR1, OUT, ONWARD, ALONG, PASSAGE}}}));
     return 0;
@@ -331,8 +339,10 @@ constexpr Row<4> WARREN_CELLS[] = {
             reply({DESCENT, DIR10}, STAIRWELL_DROP),
             reply({FLIGHT, STAIRWELL}, BROKEN_FLIGHT),
             reply_with({THRONE_ROOM}, DAIS_ALONG_THE_STAIRWELL, 2),
-            reply_with({ONWARD, ALONG, LAMP_ON, PASSAGE}, NO_MORE_OF_IT_FROM_HERE, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            reply_naming({LAMP_ON}, NO_MORE_OF_IT_FROM_HERE, ARG2),
             reply_with({TUNNEL}, WAY_PETERS_OUT, TUNNEL),
+            as_lone_look({LEDGE, LOOSE_STONE_CAVE}),
         });
 
     // Act.
@@ -366,7 +376,10 @@ constexpr Row<4> WARREN_CELLS[] = {
 [[nodiscard]] int p157()
 {
     if (looking())
-        return look({as_lone_look({TUNNEL})});
+        return look({
+            as_lone_look({TUNNEL}),
+            reply_naming({LEDGE}, CANT_MAKE_OUT, STAIRWELL_LEDGE),
+        });
     if (gate()) {
         CALL(exits({
             {CHAIN_CAVE, {DIR6, FLIGHT, OUT}},
@@ -435,7 +448,7 @@ constexpr Row<4> WARREN_CELLS[] = {
     if (looking())
         return look({
             reply({GLITTER}, QUARTZ_GLITTER),
-            as_lone_look({HEREABOUTS}),
+            as_lone_look({HEREABOUTS, LOOSE_STONE_CAVE}),
             reply_with({GALLERY}, WAY_PETERS_OUT, GALLERY),
         });
     if (gate()) {

@@ -212,6 +212,14 @@
         CALL(p854());
     if (all_of({words() >= 2, value[ARG1] == OVERLOOK}))
         rewrite_value(OVERLOOK, LOOK);
+    // "Ring" and "pearl" are spelled for the ruby ring and the black pearl.
+    // With that one not at hand and the warding ring or the glow-pearl at
+    // hand, the walker means the one they can reach. The word typed is kept,
+    // so a reply still says "ring" or "pearl".
+    if (all_of({anyof(RUBY_RING, -1), !near(RUBY_RING), near(WARDING_RING)}))
+        rewrite_value(RUBY_RING, WARDING_RING);
+    if (all_of({anyof(BLACK_PEARL, -1), !near(BLACK_PEARL), near(GLOW_PEARL)}))
+        rewrite_value(BLACK_PEARL, GLOW_PEARL);
     // 26 to 29. The pointer and object 100.
     if (all_of({anyof(POINTER, -1), h == WEATHER_CAVE, !near(POINTER), !anyof(DIR9, FIND, PICK, -1)}))
         rewrite_value(POINTER, ICICLES);

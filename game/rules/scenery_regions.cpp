@@ -30,11 +30,10 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
         if (anyof(WALLS, -1))
             return say_end(WARREN_WALLS);
         if (anyof(ONWARD, PASSAGE, ALONG, -1)) {
-            if (here() == BURROW_MOUTH)
-                return say_end_keep(WAY_PETERS_OUT, ONWARD);
-            if (bitest(evar(HERE), DEAD_END))
-                return say_end_keep(WAY_PETERS_OUT, ALONG);
-            return say_end_keep(WAY_WINDS_ON, ALONG);
+            // The reply quotes the word as the walker typed it.
+            if (any_of({here() == BURROW_MOUTH, bitest(evar(HERE), DEAD_END)}))
+                return say_end_naming(WAY_PETERS_OUT, ARG2);
+            return say_end_naming(WAY_WINDS_ON, ARG2);
         }
         return 0;
     }

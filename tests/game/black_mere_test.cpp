@@ -136,23 +136,43 @@ TEST_F(MereShore, TheWaysOfTheShore)
 // shore the walker stands on is the place looked at again, the mere its water.
 TEST_F(MereShore, TheShoreAndTheMereAreAnsweredWhereTheyAreShown)
 {
-    const struct {
-        int place, word;
-        int says; // 0: looked at as the place itself
-    } looks[] = {
-        {DARK_LAKE_SHORE, ROUNDSHORE, 0}, {DARK_LAKE_SHORE, LAKE, MERE_LOOKED_AT},
-        {MERE_BRANCH, ROUNDSHORE, 0},     {MERE_BRANCH, LAKE, MERE_LOOKED_AT},
-        {MERE_PATH, ROUNDSHORE, 0},       {MERE_PATH, LAKE, MERE_LOOKED_AT},
-    };
-    for (const auto& l : looks) {
-        at(l.place, LOOK, l.word);
-        if (l.says == 0) {
-            EXPECT_FALSE(ended()) << where(l.place, l.word);
-            EXPECT_EQ(value[STATUS], 1) << where(l.place, l.word);
-        } else {
-            EXPECT_EQ(said_refnos(), std::vector<int>{l.says}) << where(l.place, l.word);
-        }
-    }
+    expect_looks({
+        {DARK_LAKE_SHORE, ROUNDSHORE, 0, 0}, {DARK_LAKE_SHORE, LAKE, MERE_LOOKED_AT, 0},
+        {MERE_BRANCH, ROUNDSHORE, 0, 0},     {MERE_BRANCH, LAKE, MERE_LOOKED_AT, 0},
+        {MERE_PATH, ROUNDSHORE, 0, 0},       {MERE_PATH, LAKE, MERE_LOOKED_AT, 0},
+    });
+}
+
+// Every other word a description of the mere shows is looked at too: the
+// place itself, or its reply with what it names; a way looked along quotes
+// the word typed.
+TEST_F(MereShore, TheWordsTheDescriptionsShowAreLookedAt)
+{
+    expect_looks({
+        {ROUNDSHORE, LICHEN, PALE_LICHEN, 0},
+        {ROUNDSHORE, BEACH, SHORE_WALLS, 0},
+        {ROUNDSHORE, LEDGE, CANT_MAKE_OUT, BLACK_MERE_7},
+        {MERE_BRANCH, PASSAGE, WAY_WINDS_ON, ARG2},
+        {REED_BANK, ALONG, WAY_PETERS_OUT, ARG2},
+        {IVORY_CELL, CELL, 0, 0},
+        {IVORY_CELL, HALL, 0, 0},
+        {MERE_PATH, PASSAGE, 0, 0},
+        {MERE_PATH, TRACK, 0, 0},
+        {BLACK_MERE_7, LEDGE, 0, 0},
+        {BLACK_MERE_7, BEACH, CANT_MAKE_OUT, BEACH},
+        {BLACK_MERE_13, HOLLOW_WAY, 0, 0},
+        {BLACK_MERE_13, LEDGE, CANT_MAKE_OUT, BLACK_MERE_15},
+        {THRONE_ROOM, HOLLOW_WAY, CANT_MAKE_OUT, BLACK_MERE_13},
+        {BLACK_MERE_15, LEDGE, 0, 0},
+        {BLACK_MERE_15, HOLLOW_WAY, CANT_MAKE_OUT, BLACK_MERE_13},
+    });
+    // Any other verb on the beach below the ledge still finds it out of reach,
+    // and the Roundshore's lichen is still scenery that goes no further.
+    at(BLACK_MERE_7, TAKE, BEACH);
+    EXPECT_EQ(said_refnos(), std::vector<int>{OUT_OF_REACH});
+    at(ROUNDSHORE, TAKE, LICHEN);
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(bitest(QUESTION, SCENERY));
 }
 
 TEST_F(MereShore, AtTheRoundshoreItsScenerySeenOrNotGoesNoFurther)

@@ -106,6 +106,26 @@ protected:
         }
     }
 
+    // The look tables of the place tests: a word looked at, and the reply
+    // with its qualifier, or (says 0) the place itself looked at again as for
+    // a lone LOOK, the turn going on.
+    struct LookCase {
+        int place, word, says, qualifier;
+    };
+    void expect_looks(std::initializer_list<LookCase> looks)
+    {
+        for (const LookCase& l : looks) {
+            at(l.place, LOOK, l.word);
+            if (l.says == 0) {
+                EXPECT_FALSE(ended()) << where(l.place, l.word);
+                EXPECT_EQ(value[STATUS], 1) << where(l.place, l.word);
+            } else {
+                EXPECT_EQ(said_refnos(), std::vector<int>{l.says}) << where(l.place, l.word);
+                EXPECT_EQ(last_said().qualifier, l.qualifier) << where(l.place, l.word);
+            }
+        }
+    }
+
     // A jump on the heights: the fall's text in its variant, and a death.
     struct FallCase {
         int place, arg2, variant;

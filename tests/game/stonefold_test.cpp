@@ -231,6 +231,26 @@ TEST_F(Stonefold, TheTrapRoomTakesTheRing)
     EXPECT_EQ(value[HERE], STONEFOLD_7);
 }
 
+// Inside the Trap Room a look at the room, by its own word or by "room",
+// is a look round it; outside, "room" is left for the Chamber's reply.
+TEST_F(Stonefold, TheTrapRoomIsLookedAtAsTheRoomItIs)
+{
+    const struct {
+        int place, word;
+        bool round; // looked at as the place itself
+    } looks[] = {
+        {TRAP_ROOM, TRAP_ROOM, true},
+        {TRAP_ROOM, CHAMBER, true},
+        {STONEFOLD_7, CHAMBER, false},
+    };
+    for (const auto& l : looks) {
+        new_game();
+        at(l.place, LOOK, l.word);
+        EXPECT_FALSE(ended()) << l.place << " " << l.word;
+        EXPECT_EQ(value[STATUS] == 1, l.round) << l.place << " " << l.word;
+    }
+}
+
 // Once the ring is taken the doorway holds, BACK still leads out, the
 // looks below say what waits, and the scatter's words want GO or a lone
 // word.

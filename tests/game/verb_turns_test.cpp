@@ -47,3 +47,55 @@ TEST_F(VerbTurnsTest, TakeListDropWithRWearRemoveGoOutAndBack)
     EXPECT_EQ(value[HERE], DEPOSIT_PLACE);
     EXPECT_EQ(value[THERE], START_PLACE);
 }
+
+// "Ring" and "pearl" belong to the ruby ring and the black pearl; with that
+// one out of reach they name the warding ring or the glow-pearl at hand, and
+// in the ring of stones, with no ring at hand, the stones.
+TEST_F(VerbTurnsTest, ASharedWordNamesTheThingWithinReach)
+{
+    const struct {
+        const char* line;
+        int place;
+        int ruby, warding, black, glow; // where each lies (CARRIED, here, or LIMBO)
+        int named;                      // the thing the command came to name
+    } cases[] = {
+        {"drop ring", DEPOSIT_PLACE, LIMBO, CARRIED, LIMBO, LIMBO, WARDING_RING},
+        {"wear ring", DEPOSIT_PLACE, LIMBO, CARRIED, LIMBO, LIMBO, WARDING_RING},
+        {"take ring", DEPOSIT_PLACE, LIMBO, DEPOSIT_PLACE, LIMBO, LIMBO, WARDING_RING},
+        {"drop ring", DEPOSIT_PLACE, CARRIED, CARRIED, LIMBO, LIMBO, RUBY_RING},
+        {"take ring", DEPOSIT_PLACE, DEPOSIT_PLACE, CARRIED, LIMBO, LIMBO, RUBY_RING},
+        {"drop ring", HENGE, LIMBO, CARRIED, LIMBO, LIMBO, WARDING_RING},
+        {"x ring", HENGE, LIMBO, LIMBO, LIMBO, LIMBO, STONES},
+        {"take pearl", DEPOSIT_PLACE, LIMBO, LIMBO, LIMBO, DEPOSIT_PLACE, GLOW_PEARL},
+        {"x pearl", DEPOSIT_PLACE, LIMBO, LIMBO, LIMBO, CARRIED, GLOW_PEARL},
+        {"take pearl", DEPOSIT_PLACE, LIMBO, LIMBO, DEPOSIT_PLACE, DEPOSIT_PLACE, BLACK_PEARL},
+    };
+    for (const auto& c : cases) {
+        new_game(1);
+        playing_at(c.place);
+        bitmod(FLAG_SET, STATUS, LIGHT);
+        put(RUBY_RING, c.ruby);
+        put(WARDING_RING, c.warding);
+        put(BLACK_PEARL, c.black);
+        put(GLOW_PEARL, c.glow);
+        value[WARDING_RING] = WEARABLE_HELD;
+        for (const int o : {RUBY_RING, WARDING_RING, BLACK_PEARL, GLOW_PEARL})
+            bitmod(FLAG_SET, o, SEEN);
+        const int held = location[c.named];
+        input_lines({c.line});
+        turn();
+        const std::string line = c.line;
+        const std::string what = line + " at " + std::to_string(c.place) + ", from " + std::to_string(held);
+        EXPECT_EQ(value[ARG2], c.named) << what;
+        if (line.starts_with("drop")) {
+            EXPECT_EQ(location[c.named], c.place) << what;
+        } else if (line.starts_with("take")) {
+            EXPECT_EQ(location[c.named], CARRIED) << what;
+        } else if (line.starts_with("wear")) {
+            EXPECT_EQ(value[c.named], WEARABLE_WORN) << what;
+        } else if (c.named == STONES) {
+            EXPECT_EQ(said_refnos(), std::vector<int>{STONES_OF_THE_RING}) << what;
+        }
+        EXPECT_FALSE(said(NOT_HERE)) << what;
+    }
+}

@@ -274,6 +274,27 @@ TEST_F(Ledges, TheWaysAlongTheLedge)
     EXPECT_EQ(value[HERE], STAIRWELL_LEDGE);
 }
 
+// Every word a description of the ledges and the caves shows is looked at:
+// the place itself (says 0), or its reply with what it names; a way looked
+// along quotes the word typed.
+TEST_F(Ledges, TheWordsTheDescriptionsShowAreLookedAt)
+{
+    expect_looks({
+        {STAIRWELL_LEDGE, LEDGE, 0, 0},
+        {STAIRWELL_LEDGE, PASSAGE, WAY_PETERS_OUT, ARG2},
+        {WEST_LEDGE, LEDGE, 0, 0},
+        {WEST_LEDGE, ONWARD, WAY_PETERS_OUT, ARG2},
+        {CHAIN_CAVE, LEDGE, 0, 0},
+        {CHAIN_CAVE, LOOSE_STONE_CAVE, 0, 0},
+        {CHAIN_CAVE, ALONG, WAY_WINDS_ON, ARG2},
+        {CHAIN_CAVE, LAMP_ON, NO_MORE_OF_IT_FROM_HERE, ARG2},
+        {CHAIN_CAVE, TUNNEL, WAY_PETERS_OUT, TUNNEL},
+        {CHAIN_TUNNEL, LEDGE, CANT_MAKE_OUT, STAIRWELL_LEDGE},
+        {HEART_CAVE, LOOSE_STONE_CAVE, 0, 0},
+        {DIAL_CELL, CELL, 0, 0},
+    });
+}
+
 using RootMaw = PlaceTest;
 
 TEST_F(RootMaw, FedTheMeatItEatsAndStays)

@@ -45,7 +45,8 @@ constexpr int ALL_TREASURES[] = {
 // A stretch of the route: what it brings home (treasures, and the map scrap
 // that scores a point there), the phase it ends in, what it took out of the
 // Wardhouse again to spend on the way, what it laid at the Old Wall (the
-// glow-pearl scores there), and what it gave up for lost.
+// glow-pearl scores there), what it gave up for lost, and what the Rook
+// carried off to his nest (it lies there until a stretch brings it home).
 struct Stretch {
     const char* name;
     std::vector<int> brought_home;
@@ -53,6 +54,7 @@ struct Stretch {
     std::vector<int> taken_out = {};
     std::vector<int> laid_at_the_old_wall = {};
     std::vector<int> given_up = {};
+    std::vector<int> taken_by_the_rook = {};
 };
 
 const Stretch STRETCHES[] = {
@@ -60,7 +62,11 @@ const Stretch STRETCHES[] = {
     {"narrows", {MOONSTONE, DIRK, GOBLET, STATUETTE, GILDED_BOOK}, PH_PLAY},
     {"mussel", {BLACK_PEARL, AMBER_POUCH}, PH_PLAY},
     {"sumps", {AMULET, CHALICE}, PH_PLAY},
-    {"mere", {NECKLACE, IVORY_KING, CASKET}, PH_PLAY},
+    // The Rook, met on the Upper Landing, carries the necklace and the king
+    // to his nest and leaves his casket there. The nest is not looked into
+    // while he still has to come for the jade tablet: once the casket has
+    // been seen he comes no more.
+    {"mere", {}, PH_PLAY, {}, {}, {}, {NECKLACE, IVORY_KING, CASKET}},
     {"chain-hole", {DRINKING_HORN, TORC, MAP_SCRAP}, PH_PLAY},
     {"brewhouse", {MEDALLION}, PH_PLAY},
     {"blind-cell", {PHIAL}, PH_PLAY},
@@ -88,9 +94,10 @@ const Stretch STRETCHES[] = {
     {"glow-pearl", {}, PH_PLAY, {}, {GLOW_PEARL}},
     // The cave cat, given the mead, leaves the silver teeth in its chest.
     {"teeth", {SILVER_TEETH}, PH_PLAY},
-    // The homing stone from the Salt Spur cannot be carried back over the
-    // salt crust (one treasure more than went across): thrown, it finds its
-    // way into the Drift, where it is taken again.
+    // The salt crust counts the treasures carried over it and lets no more
+    // come back: the moonstone, carried across and left on the far side,
+    // pays for the homing stone from the Salt Spur, and its four words call
+    // it to the Moon Cave, whence it is fetched home again.
     {"homing-stone", {HOMING_STONE}, PH_PLAY},
     // The spangle from its dip in the Drift; the crystal needle from the
     // Needle Rock, brought down by the fall from the crest and walked out
@@ -123,25 +130,31 @@ const Stretch STRETCHES[] = {
     // Back into the mountain from the Cliff Ledge, past the warden, over the
     // gulf and the river; the lantern filled again.
     {"down-from-the-heights", {SILVER_TEETH, BROOCH, GOLD_CHAIN}, PH_PLAY},
-    // The brooch waved in the Blade Hall sets the great pendulum going; the
-    // lever in the Lever Room loosens the Hoard's shutter; eight commands
-    // to the Dome before the sweep; the jade key from the Inner Hoard thrown
-    // down the Dome's hole (the waterskin, which will not pass, left
-    // there); the harp from the Plinth Room; out by the sluice gate.
-    {"halls", {HARP, JADE_KEY}, PH_PLAY},
     // Up to the heights again by the Cliff Ledge, the Cliff Steps and the
-    // Long Stair's crossings down into the Stonefold; the skystone taken at
-    // the Henge (sat on first) and carried down by the Stairfoot (the mask),
-    // the beacon, the Cliff Steps, the Deep Passages and the river.
-    {"skystone-fetched", {}, PH_PLAY},
+    // Long Stair's crossings down into the Stonefold, the jade tablet taken
+    // from the Pillared Hall on the way; the skystone taken at the Henge
+    // (sat on first) and carried down by the Stairfoot (the mask) and the
+    // beacon to the rail ledge, where the Rook, coming out of the dark
+    // while his casket lies unseen, carries the tablet off to his nest: the
+    // one way it leaves the far side. Down by the Cliff Steps, the Deep
+    // Passages and the river.
+    {"skystone-fetched", {}, PH_PLAY, {}, {}, {}, {JADE_TABLET}},
     // The wyvern egg from the ledge along the roots beyond the Old Wall; in
     // the Echo Room the ring's word wakes the skystone, which takes the
     // egg's light and becomes a treasure.
     {"skystone", {TELEPORTER}, PH_PLAY},
-    // The jade tablet, which no way out of the Deep Passages lets through,
-    // is thrown into the gulf; the warding ring laid in the Wardhouse, the
-    // Wardhouse finds every treasure laid or lost.
-    {"last-treasures", {WARDING_RING}, PH_DEPOSITED, {}, {}, {JADE_TABLET}},
+    // The brooch waved in the Blade Hall sets the great pendulum going; the
+    // lever in the Lever Room loosens the Hoard's shutter; eight commands
+    // to the Dome before the sweep; the jade key from the Inner Hoard kept
+    // in hand: the skystone, readied on the Dome's floor, flies the walker
+    // and the key down to the Pump Room (the waterskin, which the flight
+    // would refuse, left in the Dome); the harp from the Plinth Room; out
+    // by the sluice gate.
+    {"halls", {HARP, JADE_KEY}, PH_PLAY},
+    // The Rook's nest in the Honeycomb, looked into at last: the jade
+    // tablet, the necklace, the king and the casket; the warding ring laid
+    // in the Wardhouse, the Wardhouse finds every treasure laid.
+    {"last-treasures", {JADE_TABLET, NECKLACE, IVORY_KING, CASKET, WARDING_RING}, PH_DEPOSITED},
     // The closing, the final stage, the hermit's ride into the dream, its
     // seventeen words, the turned moor and the leap from the Moorgate: the
     // treasures, the map scrap and the glow-pearl all lie in the dream.
@@ -166,6 +179,7 @@ std::size_t next_milestone = 0;
 std::vector<int> home_so_far;
 std::vector<int> at_the_old_wall;
 std::vector<int> given_up;
+std::vector<int> with_the_rook;
 std::vector<std::string> reached;
 
 // The score as the game would reckon it now, leaving the figures the game
@@ -195,6 +209,11 @@ void check_stretch(const std::string& name)
     home_so_far.insert(home_so_far.end(), s->brought_home.begin(), s->brought_home.end());
     for (int t : s->taken_out)
         home_so_far.erase(std::remove(home_so_far.begin(), home_so_far.end(), t), home_so_far.end());
+    with_the_rook.insert(with_the_rook.end(), s->taken_by_the_rook.begin(), s->taken_by_the_rook.end());
+    for (int t : s->brought_home)
+        with_the_rook.erase(std::remove(with_the_rook.begin(), with_the_rook.end(), t), with_the_rook.end());
+    for (int t : with_the_rook)
+        EXPECT_EQ(location[t], LAIR) << "treasure " << t << " is not in the Rook's nest";
     EXPECT_EQ(value[PHASE], s->phase);
     EXPECT_EQ(value[DEATHS], 0);
     const int home = s->phase >= PH_START_AGAIN ? PROLOGUE_PLACE : DEPOSIT_PLACE;
@@ -220,17 +239,20 @@ void check_stretch(const std::string& name)
     const Reckoning r = reckon();
     EXPECT_EQ(r.max_score, 770);
     EXPECT_EQ(r.penalty, 0);
-    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14,
-    // but the homing stone and the jade key once thrown (state above 1) 9;
-    // the rest of the score comes on top.
+    // Every treasure home (or the glow-pearl at the Old Wall) is worth 14:
+    // the homing stone and the jade key too, which come home unthrown (a
+    // thrown one is worth 9); the rest of the score comes on top. The won
+    // game scores the full 777: every treasure in the dream, all the
+    // exploration, the win and the riddle book's bonus (the amber bead,
+    // whose sight would add 3 more, is never looked at).
     int worth = 14 * static_cast<int>(at_the_old_wall.size());
-    for (int t : home_so_far) {
-        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) == 0)
-            continue;
-        const bool thrown = (t == HOMING_STONE || t == JADE_KEY) && value[t] > 1;
-        worth += thrown ? 9 : 14;
-    }
+    for (int t : home_so_far)
+        if (std::count(std::begin(ALL_TREASURES), std::end(ALL_TREASURES), t) > 0)
+            worth += 14;
     EXPECT_GE(r.score, worth);
+    if (s->phase == PH_WON) {
+        EXPECT_EQ(r.score, 777);
+    }
 }
 
 Proc repeat = nullptr;
@@ -268,7 +290,11 @@ bool replaying = false;
 void left_through_exit()
 {
     if (replaying) {
-        std::fputs("the winning game ended through the kernel's exit\n", stderr);
+        // The transcript, with the failures said among it, is all there is
+        // to tell where the route went wrong.
+        std::fputs(testing::internal::GetCapturedStdout().c_str(), stderr);
+        std::fprintf(stderr, "the winning game ended through the kernel's exit after the stretch %s\n",
+                     reached.empty() ? "(none)" : reached.back().c_str());
         std::_Exit(1);
     }
 }

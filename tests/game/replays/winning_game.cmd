@@ -261,31 +261,8 @@ REPLY: east
 REPLY: up
 REPLY: north
 REPLY: east
-REPLY: up
-REPLY: west
-REPLY: west
-REPLY: west
-REPLY: south
-REPLY: east
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: north
-REPLY: east
-REPLY: east
-REPLY: northwest
-REPLY: take all
-REPLY: southeast
-REPLY: north
 REPLY: down
-REPLY: east
-REPLY: down
-REPLY: east
-REPLY: east
-REPLY: out
-REPLY: waymeet
-REPLY: enter
-REPLY: drop treasures
+REPLY: murrowen
 CHECK mere
 REPLY: drink water
 REPLY: murrowen
@@ -499,6 +476,8 @@ REPLY: down
 REPLY: look
 REPLY: climb bellweed
 REPLY: west
+REPLY: wait
+REPLY: wait
 REPLY: take moonstone
 REPLY: north
 REPLY: north
@@ -540,13 +519,9 @@ REPLY: east
 REPLY: north
 REPLY: north
 REPLY: north
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: south
+REPLY: wait
+REPLY: east
 REPLY: take sword
-REPLY: south
-REPLY: south
 REPLY: south
 REPLY: south
 REPLY: southwest
@@ -621,6 +596,8 @@ REPLY: murrowen
 REPLY: drop treasures
 REPLY: drop spear
 CHECK warrens
+REPLY: wait
+REPLY: wait
 REPLY: wait
 REPLY: wait
 REPLY: wait
@@ -890,7 +867,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: west
+REPLY: north
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -966,6 +943,7 @@ CHECK teeth
 REPLY: wait
 REPLY: wait
 REPLY: take belt
+REPLY: take moonstone
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -1006,13 +984,13 @@ REPLY: east
 REPLY: east
 REPLY: northeast
 REPLY: cross
+REPLY: drop moonstone
 REPLY: north
 REPLY: north
 REPLY: look recess
 REPLY: take lodestone
 REPLY: south
 REPLY: south
-REPLY: throw lodestone
 REPLY: cross
 REPLY: southwest
 REPLY: west
@@ -1020,9 +998,8 @@ REPLY: west
 REPLY: west
 REPLY: north
 REPLY: up
-REPLY: southwest
-REPLY: take lodestone
-REPLY: northeast
+REPLY: north
+REPLY: up
 REPLY: north
 REPLY: north
 REPLY: northeast
@@ -1052,6 +1029,35 @@ REPLY: up
 REPLY: north
 REPLY: murrowen
 REPLY: drop lodestone
+REPLY: murrowen
+REPLY: south
+REPLY: down
+REPLY: rattling
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: down
+REPLY: climb bellweed
+REPLY: west
+REPLY: nomesk
+REPLY: ithravel
+REPLY: paldrun
+REPLY: zelthan
+REPLY: take moonstone
+REPLY: north
+REPLY: north
+REPLY: west
+REPLY: down
+REPLY: southeast
+REPLY: southeast
+REPLY: northeast
+REPLY: east
+REPLY: up
+REPLY: east
+REPLY: up
+REPLY: north
+REPLY: murrowen
+REPLY: drop moonstone
 CHECK homing-stone
 REPLY: drink water
 REPLY: drink water
@@ -1075,7 +1081,7 @@ REPLY: north
 REPLY: northwest
 REPLY: north
 REPLY: douse lamp
-REPLY: east
+REPLY: northeast
 REPLY: light lamp
 REPLY: down
 REPLY: north
@@ -1084,16 +1090,20 @@ REPLY: up
 REPLY: northwest
 REPLY: wave fork
 REPLY: northwest
-REPLY: west
-REPLY: west
+REPLY: northwest
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: southwest
 REPLY: northwest
 REPLY: northwest
 REPLY: take spangle
 REPLY: southeast
-REPLY: south
-REPLY: southwest
-REPLY: southwest
-REPLY: southwest
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
 REPLY: southwest
 REPLY: southwest
 REPLY: southwest
@@ -1107,18 +1117,12 @@ REPLY: down
 REPLY: wait
 REPLY: wait
 REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: wait
 REPLY: jump
 REPLY: northeast
-REPLY: wait
-REPLY: wait
-REPLY: wait
-REPLY: northeast
-REPLY: southeast
-REPLY: southeast
-REPLY: northeast
+REPLY: east
+REPLY: east
+REPLY: east
+REPLY: east
 REPLY: up
 REPLY: wave fork
 REPLY: east
@@ -1528,61 +1532,6 @@ REPLY: tindrel
 REPLY: brandevor
 REPLY: take lamp
 CHECK down-from-the-heights
-REPLY: take brooch
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
-REPLY: murrowen
-REPLY: south
-REPLY: down
-REPLY: rattling
-REPLY: east
-REPLY: east
-REPLY: south
-REPLY: up
-REPLY: wave brooch
-REPLY: south
-REPLY: up
-REPLY: climb steps
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: up
-REPLY: open portcullis
-REPLY: east
-REPLY: force lever
-REPLY: west
-REPLY: down
-REPLY: down
-REPLY: east
-REPLY: climb midden
-REPLY: open inner
-REPLY: up
-REPLY: close inner
-REPLY: open inner
-REPLY: down
-REPLY: west
-REPLY: take key
-REPLY: east
-REPLY: up
-REPLY: throw key
-REPLY: drop waterskin
-REPLY: climb down
-REPLY: north
-REPLY: southwest
-REPLY: take key
-REPLY: north
-REPLY: take harp
-REPLY: south
-REPLY: northeast
-REPLY: north
-REPLY: north
-REPLY: east
-REPLY: east
-REPLY: enter
-REPLY: drop treasures
-CHECK halls
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -1610,6 +1559,7 @@ REPLY: north
 REPLY: down
 REPLY: down
 REPLY: north
+REPLY: take tablet
 REPLY: murrowen
 REPLY: take mask
 REPLY: west
@@ -1650,6 +1600,18 @@ REPLY: trwmun
 REPLY: wxacqfnbc
 REPLY: lxvvxw
 REPLY: northwest
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
+REPLY: wait
 REPLY: up
 REPLY: north
 REPLY: down
@@ -1730,9 +1692,8 @@ REPLY: north
 REPLY: murrowen
 REPLY: drop skystone
 CHECK skystone
-REPLY: drink water
-REPLY: drink water
-REPLY: drink water
+REPLY: take brooch
+REPLY: take skystone
 REPLY: drink water
 REPLY: drink water
 REPLY: drink water
@@ -1740,49 +1701,85 @@ REPLY: murrowen
 REPLY: south
 REPLY: down
 REPLY: rattling
+REPLY: east
+REPLY: east
+REPLY: south
+REPLY: up
+REPLY: wave brooch
+REPLY: south
+REPLY: up
+REPLY: climb steps
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: up
+REPLY: open portcullis
+REPLY: east
+REPLY: force lever
 REPLY: west
+REPLY: down
+REPLY: down
+REPLY: east
+REPLY: climb midden
+REPLY: open inner
+REPLY: up
+REPLY: close inner
+REPLY: open inner
+REPLY: down
+REPLY: west
+REPLY: take key
+REPLY: east
+REPLY: up
+REPLY: drop waterskin
+REPLY: drop skystone
+REPLY: land
+REPLY: yssendar
+REPLY: fly
+REPLY: sit
+REPLY: take skystone
+REPLY: south
 REPLY: northwest
-REPLY: west
 REPLY: southwest
+REPLY: north
+REPLY: take harp
+REPLY: south
 REPLY: northeast
-REPLY: northeast
-REPLY: overlook
-REPLY: cross
 REPLY: north
 REPLY: north
-REPLY: north
-REPLY: north
-REPLY: down
-REPLY: down
-REPLY: north
-REPLY: take tablet
-REPLY: south
-REPLY: up
-REPLY: up
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: south
-REPLY: throw tablet
-REPLY: cross
-REPLY: south
-REPLY: south
-REPLY: west
-REPLY: west
-REPLY: wear belt
-REPLY: southwest
-REPLY: remove belt
-REPLY: southwest
-REPLY: southwest
-REPLY: southeast
-REPLY: southeast
-REPLY: northeast
 REPLY: east
-REPLY: up
 REPLY: east
-REPLY: up
-REPLY: north
+REPLY: enter
+REPLY: drop treasures
+CHECK halls
+REPLY: drink water
 REPLY: murrowen
+REPLY: east
+REPLY: up
+REPLY: west
+REPLY: west
+REPLY: west
+REPLY: south
+REPLY: east
+REPLY: south
+REPLY: south
+REPLY: south
+REPLY: north
+REPLY: east
+REPLY: east
+REPLY: northwest
+REPLY: take all
+REPLY: southeast
+REPLY: north
+REPLY: down
+REPLY: east
+REPLY: down
+REPLY: east
+REPLY: east
+REPLY: out
+REPLY: waymeet
+REPLY: enter
+REPLY: drop treasures
 REPLY: remove warding
 REPLY: drop warding
 CHECK last-treasures
