@@ -3,25 +3,28 @@
 // Replays N commands through the program, as a command file (a log is one)
 // replays, with a scratch home, so that the automatic save is kept at every
 // prompt as in play. Every run begins with the same walk (route.txt): a first
-// game from the dream through the moor and into the mountain and home; then
-// ordinary commands on the moor. For each N it prints the cost per command in
+// game as the winning game plays it, from the dream through every region of
+// the mountain and the moor until the last treasure is home; then ordinary
+// commands on the moor. For each N it prints the cost per command in
 // wall time and in CPU time (user and system), and the cost of the last
-// commands of the longest run beside the first ones, which shows whether a
-// turn grows dearer as the game grows longer. Beside them the I/O floor: the
-// writes that the automatic save the run left (the game, its history and the
-// last screen) needs at each prompt, made with nothing else done, its wall
-// and CPU time, and the game's own CPU time beyond it; and the same files
-// copied whole the plainest way. Last, the time from the start of the program
-// to its first prompt and out again.
+// commands of the longest run beside the ones before them, which shows
+// whether a turn grows dearer as the game grows longer. Beside them the I/O
+// floor: the writes that the automatic save the run left (the game, its
+// history and the last screen) needs at each prompt, made with nothing else
+// done, its wall and CPU time, and the game's own CPU time beyond it; and the
+// same files copied whole the plainest way. Last, the time from the start of
+// the program to its first prompt and out again.
 //
 //   zamrok-bench [N ...]          the runs (by default the walk alone, then
-//                                 1000 10000 20000) of the play mix: each
-//                                 command followed by two SCOREs, which cost
-//                                 no turn, so that 20,000 commands take about
-//                                 6,680 turns and the game, which ends itself
-//                                 after 7777, plays on
-//   zamrok-bench --ordinary [N ...]  no SCOREs (the walk alone, 1000 3000 7000
-//                                 by default; no more than about 7,700 can be
+//                                 10000 18000) of the play mix: the walk as
+//                                 it is played, then each ordinary command
+//                                 followed by two SCOREs, which cost no turn,
+//                                 so that 18,000 commands take about 7,200
+//                                 turns and the game, which ends itself after
+//                                 7777, plays on (no more than about 19,700
+//                                 can be had)
+//   zamrok-bench --ordinary [N ...]  no SCOREs (the walk alone, 4000 7000 by
+//                                 default; no more than about 7,750 can be
 //                                 had)
 //   zamrok-bench --check-walk     that the walk still ends as it was written
 //   zamrok-bench --check-lookup   the vocabulary held in memory against the
@@ -48,9 +51,14 @@
 namespace {
 
 // Every run begins with a walk through the game as a player makes it
-// (route.txt beside this file): a first game, from the dream through the moor
-// and into the mountain, five regions of it, and home with ten treasures,
-// played with the generator seeded as it was written for.
+// (route.txt beside this file): a first game as the winning game plays it,
+// from the dream through every region of the mountain and the moor, until
+// the last treasure is laid in the Wardhouse and the player steps out onto
+// the Waymeet, played with the generator seeded as it was written for. It is
+// played as it stands, with nothing between its commands: a SCORE costs no
+// turn, yet the world's events run before it and the generator steps, and a
+// question takes it for a wrong answer, so SCOREs among the walk's commands
+// would make another game of it.
 constexpr int ROUTE_SEED = 1;
 // Then ordinary commands of play on the moor: looking, moving between the
 // Waymeet, the Wardhouse and the Whinmoor, taking and dropping, waiting and
@@ -62,7 +70,8 @@ constexpr long COMMAND_COUNT = sizeof COMMANDS / sizeof *COMMANDS;
 // SCORE costs no turn (the game takes it back), yet its prompt keeps the
 // automatic save like any other, and what it changes goes into the history.
 const char* const TURN_FREE = "score";
-// In the play mix, each ordinary command is followed by this many SCOREs.
+// In the play mix, each ordinary command after the walk is followed by this
+// many SCOREs.
 constexpr long TURN_FREE_AFTER = 2;
 // The whole-file copies are timed over this many at most: each copies the
 // whole history, which makes them dear in a long game.
@@ -88,26 +97,25 @@ const std::vector<std::string>& route()
 }
 
 // How many commands of a run the walk takes.
-long route_length(bool ordinary_only)
-{
-    return static_cast<long>(route().size()) * (ordinary_only ? 1 : 1 + TURN_FREE_AFTER);
-}
+long route_length() { return static_cast<long>(route().size()); }
 
 // The n commands of a run: the walk, then the ordinary commands round and
-// round; in the play mix each followed by the SCOREs.
+// round; in the play mix each of those followed by the SCOREs.
 std::vector<std::string> commands(long n, bool ordinary_only)
 {
     std::vector<std::string> list;
     const long cycle = ordinary_only ? 1 : 1 + TURN_FREE_AFTER;
-    const long walk = static_cast<long>(route().size());
+    const long walk = route_length();
     for (long i = 0; i < n; ++i) {
-        const long k = i / cycle;
-        if (i % cycle != 0)
+        if (i < walk) {
+            list.push_back(route()[static_cast<std::size_t>(i)]);
+            continue;
+        }
+        const long k = i - walk;
+        if (k % cycle != 0)
             list.push_back(TURN_FREE);
-        else if (k < walk)
-            list.push_back(route()[static_cast<std::size_t>(k)]);
         else
-            list.push_back(COMMANDS[(k - walk) % COMMAND_COUNT]);
+            list.push_back(COMMANDS[(k / cycle) % COMMAND_COUNT]);
     }
     return list;
 }
@@ -181,7 +189,7 @@ double ms(double seconds) { return seconds * 1e3; }
 
 // Each measurement is taken this many times and the median kept, as a busy
 // machine makes single runs vary.
-constexpr int REPEATS = 3;
+constexpr int REPEATS = 5;
 
 // The median of each part of some costs.
 Cost median(std::vector<Cost> costs)
@@ -197,8 +205,9 @@ Cost median(std::vector<Cost> costs)
 }
 
 // The walk still goes where it was written to: played alone and followed by
-// SCORE, it ends with the score of the ten treasures it brings home.
-const char* const WALK_SCORE = "Your score so far: 151.";
+// SCORE, it ends with the score of the treasures it brings home, no penalty
+// taken off, and the turns it took.
+const char* const WALK_END[] = {"Your score so far: 672.", "Turns taken: 1787."};
 
 int check_walk()
 {
@@ -211,13 +220,16 @@ int check_walk()
     std::ifstream in(out);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     remove_tree(home);
-    if (text.find(WALK_SCORE) == std::string::npos) {
-        std::fprintf(stderr, "the walk of %s no longer ends with \"%s\": the game or the walk has changed\n",
-                     BENCH_ROUTE, WALK_SCORE);
-        return 1;
-    }
-    std::printf("the walk ends as written\n");
-    return 0;
+    int wrong = 0;
+    for (const char* end : WALK_END)
+        if (text.find(end) == std::string::npos) {
+            std::fprintf(stderr, "the walk of %s no longer ends with \"%s\": the game or the walk has changed\n",
+                         BENCH_ROUTE, end);
+            wrong = 1;
+        }
+    if (wrong == 0)
+        std::printf("the walk ends as written\n");
+    return wrong;
 }
 
 } // namespace
@@ -238,8 +250,8 @@ int main(int argc, char** argv)
             counts.push_back(std::atol(argv[i]));
     }
     if (counts.empty()) {
-        counts = ordinary_only ? std::vector<long>{1000, 3000, 7000} : std::vector<long>{1000, 10000, 20000};
-        counts.insert(counts.begin(), route_length(ordinary_only));
+        counts = ordinary_only ? std::vector<long>{4000, 7000} : std::vector<long>{10000, 18000};
+        counts.insert(counts.begin(), route_length());
     }
     std::sort(counts.begin(), counts.end());
 
@@ -259,13 +271,19 @@ int main(int argc, char** argv)
     }
     const Cost base = median(bases);
 
-    std::printf("the walk through the moor and the mountain (%ld commands), then ordinary commands%s; ms per command\n",
-                route_length(ordinary_only), ordinary_only ? "" : ", each followed by two SCOREs");
+    std::printf("the walk of the winning game to the last treasure home (%ld commands), then ordinary commands on "
+                "the moor%s; ms per command\n",
+                route_length(), ordinary_only ? "" : ", each followed by two SCOREs");
     std::printf("%8s %8s %8s %8s | %10s %9s %8s %10s | %11s %11s\n", "commands", "wall", "CPU", "user",
                 "floor wall", "floor CPU", "own CPU", "wall/floor", "copies wall", "wall/copies");
+    // What each command between one run's length and the one before cost.
+    struct Span {
+        long commands;
+        double wall, cpu;
+    };
+    std::vector<Span> spans;
     Cost previous = base;
     long previous_n = 0;
-    double first_wall = 0, first_cpu = 0, last_wall = 0, last_cpu = 0;
     for (long n : counts) {
         const std::vector<std::string> list = commands(n, ordinary_only);
         const long sample = std::min(n, COPIES_SAMPLE);
@@ -285,23 +303,21 @@ int main(int argc, char** argv)
         std::printf("%8ld %8.4f %8.4f %8.4f | %10.4f %9.4f %8.4f %10.2f | %11.4f %11.2f\n", n, ms(wall), ms(cpu),
                     ms((c.user - base.user) / per), ms(floor.wall / per), ms(floor.cpu() / per),
                     ms(cpu - floor.cpu() / per), wall / (floor.wall / per), ms(copy_wall), wall / copy_wall);
-        // The commands between this run's length and the last one's.
         const double span = static_cast<double>(n - previous_n);
-        const double span_wall = (c.wall - previous.wall) / span, span_cpu = (c.cpu() - previous.cpu()) / span;
-        if (previous_n == 0) {
-            first_wall = span_wall;
-            first_cpu = span_cpu;
-        }
-        last_wall = span_wall;
-        last_cpu = span_cpu;
+        spans.push_back({n - previous_n, (c.wall - previous.wall) / span, (c.cpu() - previous.cpu()) / span});
         previous = c;
         previous_n = n;
     }
-    if (counts.size() > 1)
-        std::printf("growth: the last %ld commands cost %.4f ms wall and %.4f ms CPU each, the first %ld %.4f and %.4f "
-                    "(x%.2f and x%.2f)\n",
-                    counts.back() - counts[counts.size() - 2], ms(last_wall), ms(last_cpu), counts.front(),
-                    ms(first_wall), ms(first_cpu), last_wall / first_wall, last_cpu / first_cpu);
+    // With three runs or more, the last two spans are both ordinary
+    // commands after the walk, the same mix early and late in the game.
+    if (spans.size() > 1) {
+        const Span& last = spans.back();
+        const Span& before = spans[spans.size() - 2];
+        std::printf("growth: the last %ld commands cost %.4f ms wall and %.4f ms CPU each, the %ld before them %.4f "
+                    "and %.4f (x%.2f and x%.2f)\n",
+                    last.commands, ms(last.wall), ms(last.cpu), before.commands, ms(before.wall), ms(before.cpu),
+                    last.wall / before.wall, last.cpu / before.cpu);
+    }
     std::printf("start-up to the first prompt and out again: %.2f ms (median of 21)\n", ms(starts[starts.size() / 2]));
     return 0;
 }
