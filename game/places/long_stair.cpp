@@ -503,7 +503,7 @@ namespace {
     if (looking())
         return look({
             reply_with({BELOW, CRACK, HOLE}, LOOK_DOWN_THE_WAY, 0),
-            reply_naming({PASSAGE, ALONG, ONWARD}, WAY_PETERS_OUT, PASSAGE),
+            reply_naming({PASSAGE, ALONG, ONWARD}, WAY_PETERS_OUT, ARG2),
             reply_with({RAILS}, IRON_RAILS, RAILS),
         });
 

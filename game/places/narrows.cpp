@@ -24,7 +24,7 @@ namespace {
     if (looking())
         return look({
             reply({BELLWEED, GRASS, HOLE}, BELLWEED_FROM_ABOVE),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, PASSAGE),
+            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
         });
 
     // Act: the jump.

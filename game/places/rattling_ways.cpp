@@ -437,7 +437,7 @@ constexpr int ROOF_OF_LOOSE_STONES = 2;
     if (looking())
         return look({
             as_lone_look({LOOSE_STONE_CAVE}),
-            reply_naming({BEHIND_THE_GATE}, WAY_WINDS_ON, BEHIND_THE_GATE),
+            reply_naming({BEHIND_THE_GATE}, WAY_WINDS_ON, ARG2),
         });
 
     // Travel.

@@ -129,7 +129,7 @@ namespace {
 
     // Look.
     if (looking())
-        return look({reply_naming({HOLLOW_WAY, PASSAGE}, WAY_PETERS_OUT, PASSAGE)});
+        return look({reply_naming({HOLLOW_WAY, PASSAGE}, WAY_PETERS_OUT, ARG2)});
 
     // Act: the payment; a worn treasure is refused here.
     const int to_the_verb = payment(true);
@@ -365,7 +365,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
 {
     // Look.
     if (looking())
-        return look({reply_naming({CROSSWAY}, WAY_WINDS_ON, PASSAGE)});
+        return look({reply_naming({CROSSWAY}, WAY_WINDS_ON, ARG2)});
 
     // Travel.
     if (gate()) {

@@ -168,7 +168,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             as_lone_look({JETTY}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, PASSAGE),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
         });
     if (gate()) {
         CALL(exits({
@@ -188,7 +188,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, TOAD),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, PASSAGE),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply({WALLS, SCRIPT, CHALKED_MESSAGE, NOTICE_BOARD}, SMUDGED_WRITING),
         });
     if (gate())
