@@ -425,7 +425,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
             reply({GOUGES, WALLS}, GOUGED_WALLS),
             reply({GULF, FAR_LEDGE}, GULF_LOOK),
             reply({WELL, STREAM}, WATER_FAR_BELOW),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply_naming({GATEHALL_WORD, CROSSING}, NO_MORE_OF_IT_FROM_HERE, CROSSING),
             reply({WISP, FROST, GLARE, SUN}, FAR_GLIMMER),
             reply({HENGE, DRIPPING_CAVE, SPRAY}, SPRAY_FROM_BELOW),
@@ -558,7 +558,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
     if (looking())
         return look({
             reply_with({ENTER, GATEHALL_WORD, DIR3}, NOTHING_SEEN_THERE, ENTER),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply_naming({PALE_ROOM}, BACK_UP_THE_WAY, PALE_ROOM),
         });
 

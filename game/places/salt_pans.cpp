@@ -86,7 +86,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
     if (looking())
         return look({
             SALT_EVERYWHERE, SALT_ITSELF,
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply_with({CRACK}, BELLWEED_TOWERS, CRACK),
             reply({CRUST}, CRUST_OVER_BRINE),
             as_lone_look({WAY}),
@@ -120,7 +120,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
     if (looking())
         return look({
             SALT_EVERYWHERE, SALT_ITSELF,
-            reply_with({ONWARD, PASSAGE, ALONG}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, PASSAGE, ALONG}, WAY_PETERS_OUT, ARG2),
             reply({CRUST}, CRUST_OVER_BRINE),
         });
     if (named(FALL_WORD))
