@@ -138,7 +138,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
 {
     // Look.
     if (looking())
-        return look({reply_with(PASSAGE_WORDS, WAY_PETERS_OUT, ONWARD)});
+        return look({reply_naming(PASSAGE_WORDS, WAY_PETERS_OUT, ARG2)});
 
     // Travel.
     if (keyword(GO, ON, -1))
@@ -200,7 +200,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply_with({ALONG, ONWARD, PASSAGE, CRACK}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ALONG, ONWARD, PASSAGE, CRACK}, WAY_PETERS_OUT, ARG2),
             reply({SCRATCHES, MARKS}, TALLY_MARKS),
         });
 
@@ -547,7 +547,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     if (looking())
         return look({
             reply({STONE_STEPS}, STONE_STEPS_LOOK),
-            reply_with(PASSAGE_WORDS, WAY_PETERS_OUT, ALONG),
+            reply_naming(PASSAGE_WORDS, WAY_PETERS_OUT, ARG2),
             as_lone_look({MIDDLE_HALL}),
         });
 
@@ -594,7 +594,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply_with(PASSAGE_WORDS, WAY_WINDS_ON, ONWARD),
+            reply_naming(PASSAGE_WORDS, WAY_WINDS_ON, ARG2),
             reply({WALLS, UPPER_LANDING}, SHEER_WALL_WITH_A_WAY_UP),
             reply({MARKS, COLONNADE}, SCRATCHED_PILLARS),
         });
@@ -850,7 +850,7 @@ constexpr Reply HALL_HERE = as_lone_look({HEREABOUTS, HALL});
     // Look.
     if (looking())
         return look({
-            reply_with(PASSAGE_WORDS, WAY_PETERS_OUT, ONWARD),
+            reply_naming(PASSAGE_WORDS, WAY_PETERS_OUT, ARG2),
             reply({WISP}, NO_WISP_HERE),
             reply({WALLS, ICE}, ICE_WALLS),
         });

@@ -216,7 +216,7 @@ void comb_is_the_maze()
     comb_is_the_maze();
     // Look.
     if (looking())
-        return look({reply_with({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ONWARD)});
+        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2)});
 
     // Travel.
     if (gate()) {

@@ -129,7 +129,7 @@ namespace {
 
     // Look.
     if (looking())
-        return look({reply_naming({HOLLOW_WAY, PASSAGE}, WAY_PETERS_OUT, PASSAGE)});
+        return look({reply_naming({HOLLOW_WAY, PASSAGE}, WAY_PETERS_OUT, ARG2)});
 
     // Act: the payment; a worn treasure is refused here.
     const int to_the_verb = payment(true);
@@ -365,7 +365,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
 {
     // Look.
     if (looking())
-        return look({reply_naming({CROSSWAY}, WAY_WINDS_ON, PASSAGE)});
+        return look({reply_naming({CROSSWAY}, WAY_WINDS_ON, ARG2)});
 
     // Travel.
     if (gate()) {
@@ -425,7 +425,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
             reply({GOUGES, WALLS}, GOUGED_WALLS),
             reply({GULF, FAR_LEDGE}, GULF_LOOK),
             reply({WELL, STREAM}, WATER_FAR_BELOW),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply_naming({GATEHALL_WORD, CROSSING}, NO_MORE_OF_IT_FROM_HERE, CROSSING),
             reply({WISP, FROST, GLARE, SUN}, FAR_GLIMMER),
             reply({HENGE, DRIPPING_CAVE, SPRAY}, SPRAY_FROM_BELOW),
@@ -558,7 +558,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
     if (looking())
         return look({
             reply_with({ENTER, GATEHALL_WORD, DIR3}, NOTHING_SEEN_THERE, ENTER),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
             reply_naming({PALE_ROOM}, BACK_UP_THE_WAY, PALE_ROOM),
         });
 

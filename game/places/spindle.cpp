@@ -80,7 +80,7 @@ constexpr Cell<10> SPINDLE[] = {
         return look({
             reply({SPARKS}, MICA_SPARKS),
             reply({BELLOWS}, ROTTEN_BELLOWS),
-            reply_with({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ONWARD),
+            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
         });
 
     // Act: laid before the idol.

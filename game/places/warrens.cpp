@@ -159,8 +159,9 @@ void lost_down_the_stairwell() { throw_lands(LIMBO, FALLS_AWAY_BELOW); }
     if (looking())
         return look({reply({WARRENS, BURROW}, WARRENS_ALIKE)});
 
-    // Rewrite: climbing the burrow, or up, is a move.
-    if (all_of({named(CLIMB), anyof(WARRENS, DIR9, -1)}))
+    // Rewrite: climbing the burrow (by the maze's word or the burrow the
+    // description shows), or up, is a move.
+    if (all_of({named(CLIMB), anyof(WARRENS, BURROW, DIR9, -1)}))
         make_one_word();
 
     // Travel.

@@ -2,6 +2,7 @@
 // answers and with what, the words it only marks as scenery, and the words
 // it leaves alone.
 #include "harness.h"
+#include "place_test.h"
 
 namespace {
 
@@ -261,4 +262,18 @@ TEST_F(SceneryTest, WritingTheLadderTheSluiceTheBrewAndTheDunes)
     check({{"climbing up", DRIFT_BORDER_4, CLIMB, DIR9, SAYS, DUNES_SLIDE_AWAY, E, 0},
            {"anything else is scenery", DRIFT_BORDER_4, TAKE, LAMP, MARKED, 0, 0, 0}},
           p138);
+}
+
+// A way looked along, wherever a place's handler answers it, quotes the word
+// the walker typed (the onward words, or a crack or a way).
+TEST_F(PlaceTest, AWayLookedAlongQuotesTheWordTyped)
+{
+    expect_looks({
+        {TOAD_HALL, PASSAGE, WAY_WINDS_ON, ARG2},
+        {MOON_CAVE, ALONG, WAY_WINDS_ON, ARG2},
+        {SLUICES_12, CRACK, WAY_WINDS_ON, ARG2},
+        {BEACON_HEAD, ONWARD, WAY_PETERS_OUT, ARG2},
+        {MERE_BRANCH, ALONG, WAY_WINDS_ON, ARG2},
+        {WARRENS_END, PASSAGE, WAY_PETERS_OUT, ARG2},
+    });
 }

@@ -99,3 +99,33 @@ TEST_F(VerbTurnsTest, ASharedWordNamesTheThingWithinReach)
         EXPECT_FALSE(said(NOT_HERE)) << what;
     }
 }
+
+// "Room" is the Chamber's word; looked at where the Chamber is not in view
+// it is the room the walker stands in. Other words and other verbs keep the
+// Chamber's replies, and so does a place that sees a chamber far off.
+TEST_F(VerbTurnsTest, ARoomLookedAtIsTheRoomTheWalkerIsIn)
+{
+    const struct {
+        int place;
+        const char* line;
+        int says; // HERE: the place described
+    } cases[] = {
+        {GATEHALL_SIDE_ROOM, "x room", HERE},
+        {SLAB_ROOM, "look room", HERE},
+        {GATEHALL_SIDE_ROOM, "x chamber", NOT_NEAR_HERE},
+        {GATEHALL_SIDE_ROOM, "take room", NOT_NEAR_HERE},
+        {SUNKEN_CAUSEWAY, "x room", FAR_CHAMBER},
+    };
+    for (const auto& c : cases) {
+        new_game(1);
+        playing_at(c.place);
+        put(LAMP, CARRIED);
+        value[LAMP] = LAMP_LIT;
+        input_lines({c.line});
+        turn();
+        const std::string what = std::string(c.line) + " at " + std::to_string(c.place);
+        ASSERT_FALSE(said_refnos().empty()) << what;
+        EXPECT_EQ(said_refnos()[0], c.says) << what;
+        EXPECT_EQ(value[HERE], c.place) << what;
+    }
+}

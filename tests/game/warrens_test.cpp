@@ -185,8 +185,10 @@ TEST_F(Warrens, ThereIsNoWayBackUpFromTheFirstBurrow)
         EXPECT_EQ(said_refnos(), std::vector<int>{NO_WAY_BACK_UP}) << word;
         EXPECT_EQ(value[HERE], WARRENS);
     }
-    at(WARRENS, CLIMB, DIR9);
-    EXPECT_EQ(said_refnos(), std::vector<int>{NO_WAY_BACK_UP});
+    for (int word : {DIR9, BURROW}) {
+        at(WARRENS, CLIMB, word);
+        EXPECT_EQ(said_refnos(), std::vector<int>{NO_WAY_BACK_UP}) << word;
+    }
     at(WARRENS, DIR5);
     EXPECT_EQ(value[HERE], WARRENS_5);
     at(WARRENS, DIR8);
