@@ -207,7 +207,7 @@ Cost median(std::vector<Cost> costs)
 // The walk still goes where it was written to: played alone and followed by
 // SCORE, it ends with the score of the treasures it brings home, no penalty
 // taken off, and the turns it took.
-const char* const WALK_END[] = {"Your score so far: 672.", "Turns taken: 1787."};
+const char* const WALK_END[] = {"Your score so far: 689.", "Turns taken: 1788."};
 
 int check_walk()
 {

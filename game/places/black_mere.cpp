@@ -45,6 +45,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({GORSE, STONES, CAUSEWAY}, CAUSEWAY_STONES),
             reply({CHAMBER, CROSSWAY}, FAR_CHAMBER),
+            reply({LAKE, LIQUID120}, MERE_LOOKED_AT),
         });
 
     // Travel.
@@ -85,6 +86,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
             as_lone_look({ONWARD, SPAN, DARK_LAKE_SHORE, JETTY}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({GORSE, STONES, CAUSEWAY}, CAUSEWAY_STONES),
+            reply({LAKE, LIQUID120}, MERE_LOOKED_AT),
         });
 
     // Travel.

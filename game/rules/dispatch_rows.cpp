@@ -214,11 +214,13 @@
         rewrite_value(OVERLOOK, LOOK);
     // "Ring" and "pearl" are spelled for the ruby ring and the black pearl.
     // With that one not at hand and the warding ring or the glow-pearl at
-    // hand, the walker means the one they can reach. The word typed is kept,
-    // so a reply still says "ring" or "pearl".
-    if (all_of({anyof(RUBY_RING, -1), !near(RUBY_RING), near(WARDING_RING)}))
+    // hand, a verb done to it means the one the walker can reach. The word
+    // typed is kept, so a reply still says "ring" or "pearl". A word said, or
+    // typed alone, stays as typed: the warding ring's own word is "warding".
+    const int done_to = all_of({two_words(), !anyof(SAY, -1)});
+    if (all_of({done_to, anyof(RUBY_RING, -1), !near(RUBY_RING), near(WARDING_RING)}))
         rewrite_value(RUBY_RING, WARDING_RING);
-    if (all_of({anyof(BLACK_PEARL, -1), !near(BLACK_PEARL), near(GLOW_PEARL)}))
+    if (all_of({done_to, anyof(BLACK_PEARL, -1), !near(BLACK_PEARL), near(GLOW_PEARL)}))
         rewrite_value(BLACK_PEARL, GLOW_PEARL);
     // 26 to 29. The pointer and object 100.
     if (all_of({anyof(POINTER, -1), h == WEATHER_CAVE, !near(POINTER), !anyof(DIR9, FIND, PICK, -1)}))

@@ -379,10 +379,18 @@ namespace {
 [[nodiscard]] int p221() { return say_end(HOW_TO_PLAY); }
 
 // The chamber named: out of reach where it is seen, else not near here.
+// "Room" is the Chamber's word too; looked at where the Chamber is not in
+// view, the walker means the room they stand in, whose name so often ends
+// in it, and the look is a look round.
 [[nodiscard]] int p184()
 {
     const int h = value[HERE];
     const int far = any_of({h == CHAMBER, h == SUNKEN_CAUSEWAY, h == LAST_CAMP_3, h == DROWNING_POOL});
+    if (all_of({!far, anyof(LOOK, -1), typed("room")})) {
+        value[STATUS] = 1;
+        CALL(call_handler(LOOK));
+        return end_turn();
+    }
     return say_end_naming(far ? OUT_OF_REACH : NOT_NEAR_HERE, CHAMBER);
 }
 

@@ -135,7 +135,10 @@ constexpr Span TOOL_PLACES[] = {{UNDERCROFT_11, UNDERCROFT_11}, {GREEN_DOOR, GRE
             return say_end_keep(ROOF_OVERHEAD, 11);
         if (all_of({bitest(evar(HERE), CALM), !bitest(evar(HERE), NO_POINTER_CHECK)}))
             return say_end(OPEN_SKY_ABOVE);
-        return say_end_naming(CANT_MAKE_OUT, VAULT);
+        // Looking up names no vault: it is told below, as looking up is
+        // everywhere else under the mountain.
+        if (anyof(VAULT, DOME, -1))
+            return say_end_naming(CANT_MAKE_OUT, VAULT);
     }
     if (anyof(DARK, TRAPDOOR, HELP, -1))
         CALL(call_handler(value[ARG2]));

@@ -149,6 +149,8 @@ TEST_F(MereShore, TheShoreAndTheMereAreAnsweredWhereTheyAreShown)
 TEST_F(MereShore, TheWordsTheDescriptionsShowAreLookedAt)
 {
     expect_looks({
+        {SUNKEN_CAUSEWAY, LAKE, MERE_LOOKED_AT, 0},
+        {CAUSEWAY_END, LIQUID120, MERE_LOOKED_AT, 0},
         {ROUNDSHORE, LICHEN, PALE_LICHEN, 0},
         {ROUNDSHORE, BEACH, SHORE_WALLS, 0},
         {ROUNDSHORE, LEDGE, CANT_MAKE_OUT, BLACK_MERE_7},

@@ -113,6 +113,9 @@ TEST_F(LookTest, RowsOfTheFirstClause)
         {START_PLACE, DUST, DUST_EVERYWHERE, 0},
         {OLD_WALL, WAYS, NOT_HERE, WAYS},
         {DRIFT_BORDER_2, WAYS, BORDER_WAYS, 0},
+        {START_PLACE, DIR9, OPEN_SKY_ABOVE, 0},
+        {CHAMBER, DIR9, LOOKING_UP, 0},
+        {CHAMBER, VAULT, CANT_MAKE_OUT, VAULT},
     };
     for (const Row& r : rows) {
         let_ref(HERE, r.place);

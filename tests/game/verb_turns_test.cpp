@@ -49,8 +49,9 @@ TEST_F(VerbTurnsTest, TakeListDropWithRWearRemoveGoOutAndBack)
 }
 
 // "Ring" and "pearl" belong to the ruby ring and the black pearl; with that
-// one out of reach they name the warding ring or the glow-pearl at hand, and
-// in the ring of stones, with no ring at hand, the stones.
+// one out of reach a verb done to them names the warding ring or the
+// glow-pearl at hand, and in the ring of stones, with no ring at hand, the
+// stones. Said, or typed alone, "ring" stays the ruby ring's word.
 TEST_F(VerbTurnsTest, ASharedWordNamesTheThingWithinReach)
 {
     const struct {
@@ -69,6 +70,8 @@ TEST_F(VerbTurnsTest, ASharedWordNamesTheThingWithinReach)
         {"take pearl", DEPOSIT_PLACE, LIMBO, LIMBO, LIMBO, DEPOSIT_PLACE, GLOW_PEARL},
         {"x pearl", DEPOSIT_PLACE, LIMBO, LIMBO, LIMBO, CARRIED, GLOW_PEARL},
         {"take pearl", DEPOSIT_PLACE, LIMBO, LIMBO, DEPOSIT_PLACE, DEPOSIT_PLACE, BLACK_PEARL},
+        {"ring", DEPOSIT_PLACE, LIMBO, CARRIED, LIMBO, LIMBO, RUBY_RING},
+        {"say ring", DEPOSIT_PLACE, LIMBO, CARRIED, LIMBO, LIMBO, RUBY_RING},
     };
     for (const auto& c : cases) {
         new_game(1);
@@ -81,12 +84,11 @@ TEST_F(VerbTurnsTest, ASharedWordNamesTheThingWithinReach)
         value[WARDING_RING] = WEARABLE_HELD;
         for (const int o : {RUBY_RING, WARDING_RING, BLACK_PEARL, GLOW_PEARL})
             bitmod(FLAG_SET, o, SEEN);
-        const int held = location[c.named];
         input_lines({c.line});
         turn();
         const std::string line = c.line;
-        const std::string what = line + " at " + std::to_string(c.place) + ", from " + std::to_string(held);
-        EXPECT_EQ(value[ARG2], c.named) << what;
+        const std::string what = line + " at " + std::to_string(c.place);
+        EXPECT_EQ(value[line.find(' ') != std::string::npos ? ARG2 : ARG1], c.named) << what;
         if (line.starts_with("drop")) {
             EXPECT_EQ(location[c.named], c.place) << what;
         } else if (line.starts_with("take")) {
@@ -96,6 +98,38 @@ TEST_F(VerbTurnsTest, ASharedWordNamesTheThingWithinReach)
         } else if (c.named == STONES) {
             EXPECT_EQ(said_refnos(), std::vector<int>{STONES_OF_THE_RING}) << what;
         }
-        EXPECT_FALSE(said(NOT_HERE)) << what;
+        if (any_of({c.named != RUBY_RING, c.ruby != LIMBO})) {
+            EXPECT_FALSE(said(NOT_HERE)) << what;
+        }
+    }
+}
+
+// "Room" is the Chamber's word; looked at where the Chamber is not in view
+// it is the room the walker stands in. Other words and other verbs keep the
+// Chamber's replies, and so does a place that sees a chamber far off.
+TEST_F(VerbTurnsTest, ARoomLookedAtIsTheRoomTheWalkerIsIn)
+{
+    const struct {
+        int place;
+        const char* line;
+        int says; // HERE: the place described
+    } cases[] = {
+        {GATEHALL_SIDE_ROOM, "x room", HERE},
+        {SLAB_ROOM, "look room", HERE},
+        {GATEHALL_SIDE_ROOM, "x chamber", NOT_NEAR_HERE},
+        {GATEHALL_SIDE_ROOM, "take room", NOT_NEAR_HERE},
+        {SUNKEN_CAUSEWAY, "x room", FAR_CHAMBER},
+    };
+    for (const auto& c : cases) {
+        new_game(1);
+        playing_at(c.place);
+        put(LAMP, CARRIED);
+        value[LAMP] = LAMP_LIT;
+        input_lines({c.line});
+        turn();
+        const std::string what = std::string(c.line) + " at " + std::to_string(c.place);
+        ASSERT_FALSE(said_refnos().empty()) << what;
+        EXPECT_EQ(said_refnos()[0], c.says) << what;
+        EXPECT_EQ(value[HERE], c.place) << what;
     }
 }
