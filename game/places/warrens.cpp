@@ -293,19 +293,19 @@ constexpr Row<4> WARREN_CELLS[] = {
 // The Warrens' End: the word on its wall is the way out of the maze.
 [[nodiscard]] int p440()
 {
-    // Always: the Warrens' words, and a lone READ reads the lettering. The
-    // reply names what is read, so a lone READ is given the lettering's
-    // spelling too.
+    // Always: the Warrens' words, and a lone READ reads the lettering: it is
+    // given the lettering's word, so that the writing below answers it.
     CALL(p448());
     const int lone_read = all_of({named(READ), one_word()});
     CALL(p185(ref(SCRIPT)));
     if (lone_read)
         fake(2, SCRIPT);
 
-    // Act: the writing.
+    // Act: the writing, whatever word it is read by: the reply names the
+    // script the wall shows.
     if (anyof(CHALKED_MESSAGE, SCRIPT, RUNESTONE, NOTICE_BOARD, ROOK_NOTE, -1)) {
         if (anyof(LOOK, READ, -1))
-            return say_end_naming(ONE_WORD_SCRATCHED, ARG2);
+            return say_end_keep(ONE_WORD_SCRATCHED, SCRIPT);
         if (anyof(TAKE, KICK, PULL, PUSH, BREAK, -1))
             return say_end(WRITING_STAYS);
     }

@@ -211,8 +211,11 @@ TEST_F(Warrens, TheDialCellsHollowIsAnsweredBeforeTheWarrensWords)
 
 TEST_F(Warrens, TheWordOnTheWallAtTheEndLeadsOutWithTheTeleportText)
 {
-    at(WARRENS_END, READ);
-    EXPECT_EQ(said_refnos(), std::vector<int>{ONE_WORD_SCRATCHED});
+    for (int word : {NO_WORD, SCRIPT, CHALKED_MESSAGE}) {
+        at(WARRENS_END, READ, word);
+        EXPECT_EQ(said_refnos(), std::vector<int>{ONE_WORD_SCRATCHED}) << word;
+        EXPECT_EQ(last_said().qualifier, SCRIPT) << word;
+    }
     at(WARRENS_END, PUSH, SCRIPT);
     EXPECT_EQ(said_refnos(), std::vector<int>{WRITING_STAYS});
 
