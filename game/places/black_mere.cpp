@@ -287,7 +287,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
         CALL(look_and_go_on({
             reply({GLITTER}, SHINGLE_GLITTER),
             reply({STONE_STEPS}, ROUGH_STEPS),
-            reply({DIP}, DIP_OF_STILL_WATER),
+            reply({DIP}, DAMP_DIP),
             reply({LICHEN}, PALE_LICHEN),
             reply({BEACH}, SHORE_WALLS),
             reply_naming({LEDGE}, CANT_MAKE_OUT, BLACK_MERE_7),
