@@ -16,7 +16,7 @@ namespace {
 [[nodiscard]] int p610()
 {
     // Always.
-    set(TO_TEXT, HOLE_IN_THE_ROOF, FROM_CONSTANT, 1);
+    set(TO_TEXT, HOLE_HIGH_ABOVE, FROM_CONSTANT, 1);
     if (named(GRASS))
         return say_end_keep(STAYS_WHERE_IT_IS, GRASS);
 

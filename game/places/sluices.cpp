@@ -303,7 +303,7 @@ void knot_words()
         return say_end(SLIME_AND_SPARKLE);
     if (named(HAWTHORN)) {
         if (looking())
-            return say_end(ROOTS_IN_THE_ROOF);
+            return say_end(ROOTS_HANG_OVERHEAD);
         mark_scenery_alt();
         return 0;
     }
@@ -339,7 +339,7 @@ void knot_words()
     }
     if (named(HAWTHORN)) {
         if (looking())
-            return say_end(ROOTS_IN_THE_ROOF);
+            return say_end(ROOTS_HANG_OVERHEAD);
         mark_scenery_alt();
         return 0;
     }

@@ -282,7 +282,7 @@ constexpr int TOAD_BARS[] = {DIR2, DIR4, DIR5, DIR8};
     if (looking())
         return look({
             reply_naming({DIR10, DESCENT}, DOWNWARD_VIEW, BELLWEED),
-            reply({HOLE}, HOLE_IN_THE_ROOF),
+            reply({HOLE}, HOLE_HIGH_ABOVE),
             when(value[BELLWEED] > BELLWEED_SWOLLEN, reply_naming({BELLWEED}, BELLWEED_LOOKS, BELLWEED)),
         });
 
@@ -368,7 +368,7 @@ constexpr int VESSELS[] = {CONTAINER136, CONTAINER119, CONTAINER123};
 {
     // Look.
     if (looking())
-        return look({reply({HOLE}, HOLE_IN_THE_ROOF)});
+        return look({reply({HOLE}, HOLE_HIGH_ABOVE)});
 
     // Act: the hole, gone to, is the climb; otherwise it is only seen.
     if (anyof(HOLE, -1)) {
