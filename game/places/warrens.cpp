@@ -56,6 +56,7 @@ void lost_down_the_stairwell() { throw_lands(LIMBO, FALLS_AWAY_BELOW); }
             reply_with({THRONE_ROOM}, DAIS_ALONG_THE_STAIRWELL, 0),
             LOOK_ALONG_THE_LEDGE,
             as_lone_look({LEDGE}),
+            reply_naming({LOOSE_STONE_CAVE}, CANT_MAKE_OUT, SCRATCHED_CAVE),
         });
 
     // Act.

@@ -23,6 +23,9 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
     if (anyof(LOOK, -1)) {
         if (anyof(BURROW_MOUTH, -1))
             return say_end(BURROW_MOUTH_LOOKED_AT);
+        // The Warrens looked at from inside them: the burrows all about.
+        if (anyof(WARRENS, -1))
+            return say_end(WARRENS_ALIKE);
         if (anyof(VAULT, DOME, DIR9, -1))
             return say_end_keep(ROOF_OVERHEAD, LIGHT_BRIDGE);
         if (anyof(FLOOR, -1))

@@ -164,6 +164,7 @@ TEST_F(SceneryTest, TheCrossingTheFlowersAndTheWarrens)
               {"the tumble alone at the mouth", BURROW_MOUTH, TUMBLE, NO_WORD, LEFT_ALONE, 0, 0, 0},
               {"the tumble alone inside", WARRENS, TUMBLE, NO_WORD, SAYS, ALREADY_THERE, E, 0},
               {"the roof", WARRENS, LOOK, DIR9, SAYS, ROOF_OVERHEAD, K, LIGHT_BRIDGE},
+              {"the warrens from among them", WARRENS_20, LOOK, WARRENS, SAYS, WARRENS_ALIKE, E, 0},
               {"onward from the mouth names the word typed", BURROW_MOUTH, LOOK, ONWARD, SAYS, WAY_PETERS_OUT, N, ARG2},
               {"the passage inside names the word typed", WARRENS, LOOK, PASSAGE, SAYS, WAY_WINDS_ON, N, ARG2},
               {"along at a dead end", WARRENS_3, LOOK, ALONG, SAYS, WAY_PETERS_OUT, N, ARG2},

@@ -287,6 +287,7 @@ TEST_F(Ledges, TheWordsTheDescriptionsShowAreLookedAt)
     expect_looks({
         {STAIRWELL_LEDGE, LEDGE, 0, 0},
         {STAIRWELL_LEDGE, PASSAGE, WAY_PETERS_OUT, ARG2},
+        {STAIRWELL_LEDGE, LOOSE_STONE_CAVE, CANT_MAKE_OUT, SCRATCHED_CAVE},
         {WEST_LEDGE, LEDGE, 0, 0},
         {WEST_LEDGE, ONWARD, WAY_PETERS_OUT, ARG2},
         {CHAIN_CAVE, LEDGE, 0, 0},
