@@ -400,7 +400,10 @@ constexpr Row<4> WARREN_CELLS[] = {
 {
     // Look.
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE, TUNNEL}, WAY_PETERS_OUT, ARG2)});
+        return look({
+            reply_naming({ONWARD, ALONG, PASSAGE, TUNNEL}, WAY_PETERS_OUT, ARG2),
+            reply_naming({LEDGE}, CANT_MAKE_OUT, STAIRWELL_LEDGE),
+        });
 
     // Act: feeding the maw.
     if (near(ROOT_MAW)) {
