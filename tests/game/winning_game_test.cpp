@@ -138,6 +138,13 @@ const Stretch STRETCHES[] = {
     // while his casket lies unseen, carries the tablet off to his nest: the
     // one way it leaves the far side. Down by the Cliff Steps, the Deep
     // Passages and the river.
+    // The game draws afresh from a seed that steps once a turn, so whether
+    // the Rook comes at the timer's expiry hangs on the turn's number
+    // alone. The twelve waits on the crossings before the rail ledge put
+    // the expiry there on a turn where he comes (24, 36 or 38 waits would
+    // too). A change that adds or takes away a turn before this stretch
+    // must count the waits again: with the creature timer at 3 to 8 during
+    // them, the expiry falls on the rail ledge or the two steps above it.
     {"skystone-fetched", {}, PH_PLAY, {}, {}, {}, {JADE_TABLET}},
     // The wyvern egg from the ledge along the roots beyond the Old Wall; in
     // the Echo Room the ring's word wakes the skystone, which takes the
