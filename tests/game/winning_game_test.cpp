@@ -144,7 +144,7 @@ const Stretch STRETCHES[] = {
     // the expiry there on a turn where he comes (24, 36 or 38 waits would
     // too). A change that adds or takes away a turn before this stretch
     // must count the waits again: with the creature timer at 3 to 8 during
-    // them, the expiry falls on the rail ledge or the two steps above it.
+    // them, the expiry falls on the rail ledge or the two places past it.
     {"skystone-fetched", {}, PH_PLAY, {}, {}, {}, {JADE_TABLET}},
     // The wyvern egg from the ledge along the roots beyond the Old Wall; in
     // the Echo Room the ring's word wakes the skystone, which takes the
