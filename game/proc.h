@@ -300,6 +300,15 @@ inline void rewrite_value(int from, int to)
     return 0;
 }
 
+// Looks round the place itself, as a lone LOOK does; the turn ends even
+// when the look says nothing.
+[[nodiscard]] inline int look_round()
+{
+    value[STATUS] = 1;
+    CALL(call_handler(LOOK));
+    return end_turn();
+}
+
 // The classes of an answer to a question, read from the reply's words.
 [[nodiscard]] inline int is_yes() { return any_of({anyof(YES, -1), value[STATUS] == 0}); } // YES or empty
 [[nodiscard]] inline int is_yes_only() { return anyof(YES, -1); }

@@ -124,7 +124,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
     if (looking())
         return look({
             as_lone_look({CROSSWAY, SPAN, DARK_LAKE_SHORE, ROUNDSHORE}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({LAKE}, MERE_LOOKED_AT),
         });
@@ -232,7 +232,7 @@ void causeway_sinks() { value[CAUSEWAY] = 0; }
             as_lone_look({HALL, REED_BANK}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({WALLS, BEDS}, REED_BEDS),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
     if (gate())
         CALL(exits({

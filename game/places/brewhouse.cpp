@@ -58,7 +58,7 @@ namespace {
         return look({
             reply({TUBS}, OLD_TUBS),
             reply_with({SMELL, DOME, VAULT}, SOOTY_DOME, 1),
-            reply_naming({ONWARD, PASSAGE, ALONG}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, PASSAGE, ALONG}),
             reply({DROP, TRACKS}, TRACKS_IN_THE_DUST),
         });
 
@@ -148,7 +148,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply({BLUE}, BLUE_IS_MOULD),
             as_lone_look({WAY}),
         });
@@ -432,7 +432,7 @@ constexpr Row<2> VAT_CAVES[] = {
     if (anyof(STREAM, WORT, -1))
         return brew_stream();
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2)});
+        return look({way_winds_on({ONWARD, ALONG, PASSAGE})});
     if (gate()) {
         if (anyof(ONWARD, ALONG, PASSAGE, -1))
             return say_end(CANT_GO_THAT_WAY);
@@ -458,7 +458,7 @@ constexpr Row<2> VAT_CAVES[] = {
     if (anyof(STREAM, WORT, -1))
         return brew_stream();
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2)});
+        return look({way_winds_on({ONWARD, ALONG, PASSAGE})});
     if (gate()) {
         if (anyof(ONWARD, ALONG, PASSAGE, -1))
             return say_end(CANT_GO_THAT_WAY);
@@ -495,7 +495,7 @@ constexpr Row<2> VAT_CAVES[] = {
         return look({
             reply_with({CRACK, WALLS, HOLE}, WAY_UP_ABOVE, CRACK),
             reply({TRAPDOOR}, TRAPDOOR_ABOVE),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             as_lone_look({EDGE}),
         });
     if (gate()) {
@@ -533,7 +533,7 @@ constexpr Row<2> VAT_CAVES[] = {
             reply_naming({DOME, VAULT}, SMOKE_NOT_ICE, ARG2),
             reply({DARK}, DARK_BY_NATURE),
             reply({CRACK, HOLE}, CRACK_INTO_THE_DARK),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             as_lone_look({EDGE}),
         });
     if (gate()) {

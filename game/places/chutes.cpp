@@ -352,7 +352,7 @@ constexpr Row<6> TUMBLE_CAVES[] = {
     // Look.
     if (looking())
         return look({
-            reply_naming(PASSAGE_WORDS, WAY_WINDS_ON, ARG2),
+            way_winds_on(PASSAGE_WORDS),
             as_lone_look({TUMBLE}),
         });
 
@@ -387,7 +387,7 @@ constexpr Row<6> TUMBLE_CAVES[] = {
         return look({
             reply({WEB}, LOFT_WEB),
             when(!emptied, reply_naming({HOLE, CRACK}, NOT_HERE, typed)),
-            reply_naming(PASSAGE_WORDS, WAY_WINDS_ON, ARG2),
+            way_winds_on(PASSAGE_WORDS),
             when(emptied, reply_naming({CRACK, HOLE}, DARK_GIVES_NOTHING_BACK, ARG2)),
             as_lone_look({TUMBLE}),
         });

@@ -138,7 +138,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
 {
     // Look.
     if (looking())
-        return look({reply_naming(PASSAGE_WORDS, WAY_PETERS_OUT, ARG2)});
+        return look({way_peters_out(PASSAGE_WORDS)});
 
     // Travel.
     if (keyword(GO, ON, -1))
@@ -200,7 +200,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply_naming({ALONG, ONWARD, PASSAGE, CRACK}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE, CRACK}),
             reply({SCRATCHES, MARKS}, TALLY_MARKS),
         });
 
@@ -234,7 +234,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
-            reply_naming({ALONG, ONWARD, PASSAGE, GALLERY}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE, GALLERY}),
         });
 
     // Travel.
@@ -255,7 +255,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply_naming({GALLERY, TUNNEL}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({GALLERY, TUNNEL}),
             reply({FLOOR, DRY_RUN}, DRY_RUN_FLOOR),
         });
 
@@ -547,7 +547,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     if (looking())
         return look({
             reply({STONE_STEPS}, STONE_STEPS_LOOK),
-            reply_naming(PASSAGE_WORDS, WAY_PETERS_OUT, ARG2),
+            way_peters_out(PASSAGE_WORDS),
             as_lone_look({MIDDLE_HALL}),
         });
 
@@ -594,7 +594,7 @@ constexpr Words PASSAGE_WORDS = {ALONG, ONWARD, PASSAGE};
     // Look.
     if (looking())
         return look({
-            reply_naming(PASSAGE_WORDS, WAY_WINDS_ON, ARG2),
+            way_winds_on(PASSAGE_WORDS),
             reply({WALLS, UPPER_LANDING}, SHEER_WALL_WITH_A_WAY_UP),
             reply({MARKS, COLONNADE}, SCRATCHED_PILLARS),
         });
@@ -850,7 +850,7 @@ constexpr Reply HALL_HERE = as_lone_look({HEREABOUTS, HALL});
     // Look.
     if (looking())
         return look({
-            reply_naming(PASSAGE_WORDS, WAY_PETERS_OUT, ARG2),
+            way_peters_out(PASSAGE_WORDS),
             reply({WISP}, NO_WISP_HERE),
             reply({WALLS, ICE}, ICE_WALLS),
         });

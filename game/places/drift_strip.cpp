@@ -125,7 +125,7 @@ constexpr Cell<6> LINE[] = {
 {
     if (looking())
         CALL(look_and_go_on({
-            reply_naming({WAY, HOLE, ALONG, CRACK}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({WAY, HOLE, ALONG, CRACK}),
             reply_with({EDGE_WORD}, EDGE_OF_THE_STRIP, 3),
             reply({GLARE}, GLARE_BEYOND),
             reply({DUNES}, DUNES_ROLL_ON),

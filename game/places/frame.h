@@ -223,6 +223,11 @@ constexpr Reply reply_naming(const Words& words, int text, int qualifier)
     return {words, text, Form::NAMING, qualifier};
 }
 
+// A way looked along, told as winding on or as petering out: the reply
+// quotes the word the walker typed for it, so "x passage" says "passage".
+constexpr Reply way_winds_on(const Words& words) { return reply_naming(words, WAY_WINDS_ON, ARG2); }
+constexpr Reply way_peters_out(const Words& words) { return reply_naming(words, WAY_PETERS_OUT, ARG2); }
+
 // STATUS := 1 for these words, and the replies after it are still tried:
 // when none of them answers, LOOK's handler describes the place as for a
 // lone LOOK.

@@ -136,7 +136,7 @@ void comb_is_the_maze()
     if (looking())
         return look({
             as_lone_look({HALL}),
-            reply_naming({GALLERY, ONWARD}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({GALLERY, ONWARD}),
         });
 
     // Travel.
@@ -161,7 +161,7 @@ void comb_is_the_maze()
     if (looking())
         return look({
             as_lone_look({HALL}),
-            reply_naming({GALLERY, HOLE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({GALLERY, HOLE}),
         });
 
     // Rewrite.
@@ -216,7 +216,7 @@ void comb_is_the_maze()
     comb_is_the_maze();
     // Look.
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2)});
+        return look({way_winds_on({ONWARD, ALONG, PASSAGE})});
 
     // Travel.
     if (gate()) {

@@ -293,7 +293,7 @@ namespace {
 
     // Look.
     if (looking())
-        return look({reply_naming({ALONG, ONWARD, PASSAGE, BEACON_HEAD}, WAY_PETERS_OUT, ARG2)});
+        return look({way_peters_out({ALONG, ONWARD, PASSAGE, BEACON_HEAD})});
 
     // Travel.
     if (gate()) {
@@ -317,7 +317,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({CROSSWAY}),
-            reply_naming({ALONG, PASSAGE, ONWARD}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ALONG, PASSAGE, ONWARD}),
         });
 
     // Travel.
@@ -344,7 +344,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             reply({TRACKS}, TRACKS_IN_THE_DUST),
         });
 
@@ -364,7 +364,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({CROSSWAY}),
-            reply_naming({PASSAGE, ALONG, ONWARD}, WAY_WINDS_ON, ARG2),
+            way_winds_on({PASSAGE, ALONG, ONWARD}),
         });
 
     // Travel.
@@ -395,7 +395,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({CROSSWAY}),
-            reply_naming({ALONG, PASSAGE, ONWARD}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ALONG, PASSAGE, ONWARD}),
         });
 
     // Travel.
@@ -433,7 +433,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
-            reply_naming({ALONG, PASSAGE, ONWARD}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, PASSAGE, ONWARD}),
             reply({GLOOM, PUDDLE}, DEAD_END_PUDDLE),
         });
 
@@ -455,7 +455,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             reply({GRASS, CRACK}, CRACK_TO_THE_FOLD),
             reply({GALLERY}, FOLD_GALLERY_BELOW),
             reply({HILL, BURROW, HOLLOW_WAY, SLUICE_HEAD}, FOLD_FAR_BELOW),
@@ -503,7 +503,7 @@ namespace {
     if (looking())
         return look({
             reply_with({BELOW, CRACK, HOLE}, LOOK_DOWN_THE_WAY, 0),
-            reply_naming({PASSAGE, ALONG, ONWARD}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({PASSAGE, ALONG, ONWARD}),
             reply_with({RAILS}, IRON_RAILS, RAILS),
         });
 
@@ -532,7 +532,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             reply({DIR9, HOLE, CRACK, BELOW}, TOO_FAR_TO_MAKE_OUT),
             reply_naming({RAILS}, IRON_RAILS, ARG2),
             reply_with({WALLS}, IRON_RAILS, RAILS),
@@ -567,7 +567,7 @@ namespace {
         return look({
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 19),
             reply({WALLS}, BRINK_WALLS),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             reply({STAIRWELL, STONE_STEPS}, STEPS_DROP_AWAY),
             reply({CLIFF_LEDGE}, LEDGE_FAR_OFF),
         });

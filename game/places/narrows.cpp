@@ -24,7 +24,7 @@ namespace {
     if (looking())
         return look({
             reply({BELLWEED, GRASS, HOLE}, BELLWEED_FROM_ABOVE),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
         });
 
     // Act: the jump.
@@ -52,7 +52,7 @@ namespace {
     if (looking())
         return look({
             reply_with({DIR10}, LOOK_DOWN_THE_WAY, 0),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply({NARROW_MOUTH}, NARROW_MOUTH_LOOK),
         });
 
@@ -84,7 +84,7 @@ namespace {
     if (looking())
         return look({
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, 3),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
         });
 
     // Travel.
@@ -134,7 +134,7 @@ namespace {
 {
     // Look.
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2)});
+        return look({way_peters_out({ONWARD, ALONG, PASSAGE})});
 
     // Act: pours on the door.
     let(CONTAINER, 0);
@@ -190,7 +190,7 @@ namespace {
             reply_with({BEACON_STAIR}, EDGE_VIEW, 1),
             reply_with({STREAM}, EDGE_VIEW, 0),
             reply_with({ABYSS}, EDGE_VIEW, 2),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({HOLE}, EDGE_HOLE),
         }));
 
@@ -268,7 +268,7 @@ namespace {
 
     // Look.
     if (looking())
-        return look({reply_naming({GALLERY, ONWARD}, WAY_PETERS_OUT, ARG2)});
+        return look({way_peters_out({GALLERY, ONWARD})});
 
     // Travel.
     if (gate())
@@ -382,7 +382,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             reply({LAMP_ON}, NO_LIGHT_BUT_YOURS),
         });
 
@@ -442,7 +442,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({HALL, DARK_LAKE_SHORE, SPAN, ROUNDSHORE}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({RIPPLES}, RIPPLES_ON_THE_WATER),
             reply({LAKE}, MERE_LOOKED_AT),
         });
@@ -474,7 +474,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({SHINY, MARKS, WALLS, FLOOR}, MUSSEL_POOL_MARKS),
             reply({MUSSEL_POOL}, MUSSEL_POOL_LOOK),
         });
@@ -552,7 +552,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({MAP_ROOM}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({GRIME}, MAP_ROOM_GRIME),
         });
 

@@ -21,7 +21,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({GALLERY, ONWARD}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({GALLERY, ONWARD}),
             reply({DIR9, HOLE}, TOO_FAR_TO_MAKE_OUT),
             reply({FLOWERS}, STONE_FLOWERS),
         });
@@ -109,7 +109,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply_with({HOLE}, LOOK_DOWN_THE_WAY, WAY_DOWN_SHOWS_LITTLE),
             reply({TURF, MARKS}, MOSS_LIKE_TURF),
             reply({TUNNEL}, TUNNEL_OF_LOOSE_STONES),
@@ -141,7 +141,7 @@ namespace {
     if (looking())
         return look({
             reply_with({GALLERY}, WAY_PETERS_OUT, GALLERY),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({DIR9}, TOO_FAR_TO_MAKE_OUT),
         });
 
@@ -176,7 +176,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({RATTLING_JUNCTION}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply_with({HOLE}, HOLES_EVERYWHERE, HOLES_ROUND_THE_JUNCTION),
         });
 
@@ -238,7 +238,7 @@ namespace {
     if (looking())
         return look({
             reply({JUNCTION}, JUNCTION_LIES_NORTHEAST),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply_with({WALLS, HOLE}, HOLES_EVERYWHERE, HOLES_IN_THE_WALLS),
         });
 
@@ -288,7 +288,7 @@ namespace {
     // Look.
     if (looking())
         return look({
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply_with({DIR10, DESCENT}, DOWNWARD_VIEW, STEEP_WAY_DOWN),
             reply({HOLLOW_WAY}, HOLLOW_TO_THE_LEDGE),
             reply({CRACK, HOLE}, CRACK_ENDS_IN_A_HOLE),
@@ -329,7 +329,7 @@ constexpr int ROOF_OF_LOOSE_STONES = 2;
             reply({CELLAR}, EMPTY_CELLAR),
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, ROOF_OF_LOOSE_STONES),
             reply({HOLE}, TOO_FAR_TO_MAKE_OUT),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({WALLS}, MICA_IN_THE_WALLS),
             reply({SCREE}, SCREE_TO_THE_ROOF),
         });
@@ -437,7 +437,7 @@ constexpr int ROOF_OF_LOOSE_STONES = 2;
     if (looking())
         return look({
             as_lone_look({LOOSE_STONE_CAVE}),
-            reply_naming({BEHIND_THE_GATE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({BEHIND_THE_GATE}),
         });
 
     // Travel.

@@ -129,7 +129,7 @@ namespace {
 
     // Look.
     if (looking())
-        return look({reply_naming({HOLLOW_WAY, PASSAGE}, WAY_PETERS_OUT, ARG2)});
+        return look({way_peters_out({HOLLOW_WAY, PASSAGE})});
 
     // Act: the payment; a worn treasure is refused here.
     const int to_the_verb = payment(true);
@@ -365,7 +365,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
 {
     // Look.
     if (looking())
-        return look({reply_naming({CROSSWAY}, WAY_WINDS_ON, ARG2)});
+        return look({way_winds_on({CROSSWAY})});
 
     // Travel.
     if (gate()) {
@@ -393,7 +393,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
     if (looking())
         return look({
             as_lone_look({LOOSE_STONE_CAVE}),
-            reply_naming({ONWARD, ALONG, PASSAGE, GALLERY}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE, GALLERY}),
             reply({WALLS}, ROUGH_WALLS),
         });
 
@@ -425,7 +425,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
             reply({GOUGES, WALLS}, GOUGED_WALLS),
             reply({GULF, FAR_LEDGE}, GULF_LOOK),
             reply({WELL, STREAM}, WATER_FAR_BELOW),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply_naming({GATEHALL_WORD, CROSSING}, NO_MORE_OF_IT_FROM_HERE, CROSSING),
             reply({WISP, FROST, GLARE, SUN}, FAR_GLIMMER),
             reply({HENGE, DRIPPING_CAVE, SPRAY}, SPRAY_FROM_BELOW),
@@ -558,7 +558,7 @@ constexpr SlothEnd SLOTH_ENDS[] = {
     if (looking())
         return look({
             reply_with({ENTER, GATEHALL_WORD, DIR3}, NOTHING_SEEN_THERE, ENTER),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply_naming({PALE_ROOM}, BACK_UP_THE_WAY, PALE_ROOM),
         });
 

@@ -16,7 +16,7 @@ constexpr Reply SALT_ITSELF = reply({SALT}, SALT_GLITTERS_IN_THE_LIGHT);
     if (looking())
         return look({
             SALT_EVERYWHERE, SALT_ITSELF,
-            reply_naming({PASSAGE, ONWARD, ALONG}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({PASSAGE, ONWARD, ALONG}),
             reply({ROUNDSHORE, LAKE}, LAKE_THROUGH_THE_CHINK),
         });
     if (gate())
@@ -86,7 +86,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
     if (looking())
         return look({
             SALT_EVERYWHERE, SALT_ITSELF,
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply_with({CRACK}, BELLWEED_TOWERS, CRACK),
             reply({CRUST}, CRUST_OVER_BRINE),
             as_lone_look({WAY}),
@@ -120,7 +120,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
     if (looking())
         return look({
             SALT_EVERYWHERE, SALT_ITSELF,
-            reply_naming({ONWARD, PASSAGE, ALONG}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, PASSAGE, ALONG}),
             reply({CRUST}, CRUST_OVER_BRINE),
         });
     if (named(FALL_WORD))
@@ -161,7 +161,7 @@ constexpr Words GLARE_WORDS = {GLARE, STREAM, GLITTER, BRINE, SALT, SUNWISE, STA
 [[nodiscard]] int p115()
 {
     if (looking()) {
-        CALL(look_and_go_on({SALT_EVERYWHERE, SALT_ITSELF, reply_naming({ONWARD, PASSAGE, ALONG, OUT}, WAY_PETERS_OUT, ARG2)}));
+        CALL(look_and_go_on({SALT_EVERYWHERE, SALT_ITSELF, way_peters_out({ONWARD, PASSAGE, ALONG, OUT})}));
         if (named(HOLLOW)) {
             // Untaken, the stone is still in the recess: it is what is seen.
             if (value[HOMING_STONE] == HOMING_STONE_IN_RECESS)

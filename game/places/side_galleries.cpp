@@ -49,7 +49,7 @@ namespace {
     if (looking())
         return look({
             reply({VIAL, WALLS}, VIALS_IN_THE_NICHES),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             when(!near(NET), reply({NET}, LONG_GONE)),
             when(!near(HOMING_STONE), reply({HOMING_STONE, MAGNET}, LONG_GONE)),
         });
@@ -77,7 +77,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, DOOR),
-            reply_naming({OUT, ONWARD, ALONG}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({OUT, ONWARD, ALONG}),
         });
 
     // Rewrite: through the door, or away from it.
@@ -168,7 +168,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             as_lone_look({JETTY}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
         });
     if (gate()) {
         CALL(exits({
@@ -188,7 +188,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             reply_with({VAULT, DIR9}, ROOF_OVERHEAD, TOAD),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply({WALLS, SCRIPT, CHALKED_MESSAGE, NOTICE_BOARD}, SMUDGED_WRITING),
         });
     if (gate())
@@ -201,7 +201,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
 [[nodiscard]] int p219()
 {
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2)});
+        return look({way_winds_on({ONWARD, ALONG, PASSAGE})});
     if (gate()) {
         CALL(exits({
             {TOAD_HALL, {DIR5}},
@@ -223,7 +223,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
             reply({STONE_STEPS}, STONE_STEPS_LOOK),
             reply({WALLS, CARVED_GALLERY}, DELVERS_AT_WORK),
             reply_with({DOORWAY}, WAY_TO, DOORWAY),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
     if (gate())
         CALL(exits({
@@ -240,7 +240,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply({WALLS}, CLAW_SCORED_WALLS),
         });
     if (gate()) {
@@ -281,7 +281,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
     if (looking())
         return look({
             reply({WALLS}, CLAW_SCORED_WALLS),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
         });
 
     // Rewrite: going in to the Scratched Cave is a move.
@@ -326,7 +326,7 @@ void door_is_the_runed_door() { rewrite_word(DOOR, RUNED_DOOR); }
         return look({
             reply({CHUTE, LAMP_ON}, CHUTE_GLIMMER),
             reply({WALLS, GLASS_WALL, GOUGES}, GOUGED_GLASS),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             as_lone_look({SCRATCHED_CAVE}),
         });
 

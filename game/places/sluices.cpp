@@ -525,7 +525,7 @@ void knot_words()
     if (looking())
         return look({
             reply({DIR9, GORSE, LAMP_ON, SUNLIGHT, HORIZON}, DAYLIGHT_ABOVE),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
             reply({WALLS}, GATE_PASSAGE_WALLS),
             as_lone_look({HEREABOUTS}),
         });
@@ -697,7 +697,7 @@ void knot_words()
         CALL(look_and_go_on({
             as_lone_look({HEREABOUTS}),
             reply({STAIRWAY}, STONE_STEPS_LOOK),
-            reply_naming({CRACK}, WAY_WINDS_ON, ARG2),
+            way_winds_on({CRACK}),
         }));
         if (anyof(DOORWAY, SPAN, -1)) {
             if (lies_here(PENDULUM))
@@ -753,7 +753,7 @@ void knot_words()
     if (looking())
         return look({
             as_lone_look({DRAIN}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
     if (gate())
         CALL(exits({{DRAIN, {DIR5, OUT, DRAIN}}, {BLIND_CELL, {DIR1, ENTER, ONWARD}}}));
@@ -819,7 +819,7 @@ void knot_words()
             reply_naming({GLITTER}, NO_SUCH_THING_HERE, ARG2),
             reply({STONE_STEPS}, STONE_STEPS_LOOK),
             reply({SPAN}, SPAN_OVER_THE_STREAM),
-            reply_naming({ALONG, PASSAGE, ONWARD}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ALONG, PASSAGE, ONWARD}),
             reply({WALLS}, DEEP_JUNCTION_WALLS),
             as_lone_look({DEEP_JUNCTION}),
         });

@@ -80,7 +80,7 @@ constexpr Cell<10> SPINDLE[] = {
         return look({
             reply({SPARKS}, MICA_SPARKS),
             reply({BELLOWS}, ROTTEN_BELLOWS),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
 
     // Act: laid before the idol.

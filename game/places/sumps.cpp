@@ -24,7 +24,7 @@ constexpr int LINGER_STEP = 5;
 
     // Look.
     if (looking())
-        return look({reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2)});
+        return look({way_winds_on({ONWARD, ALONG, PASSAGE})});
 
     // Travel.
     if (gate()) {
@@ -92,7 +92,7 @@ constexpr int LINGER_STEP = 5;
             reply({DARK}, DARK_BY_NATURE),
             reply({BLUE, TURF}, GLIMPSE_GONE),
             reply({FLOOR}, GLASSY_FLOOR),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
 
     // Act: climbing down; going or jumping down the descent.
@@ -254,7 +254,7 @@ void water_is_a_move()
         return look({
             reply({DARK}, DARK_BY_NATURE),
             reply({WALLS}, ROUGH_WALLS),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             as_lone_look({HEREABOUTS}),
         });
 
@@ -306,7 +306,7 @@ void water_is_a_move()
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             reply({SUMP_BOTTOM}, SUMP_BOTTOM_LOOK),
             reply({SUMP}, SUMP_LOOK),
             reply({CAMPFIRE, WALLS}, OLD_CAMPFIRE),

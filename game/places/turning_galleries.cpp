@@ -16,7 +16,7 @@ namespace {
     if (looking())
         return look({
             as_lone_look({MAZE_WORD}),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ALONG, ONWARD, PASSAGE}),
         });
 
     // Travel.
@@ -66,7 +66,7 @@ namespace {
         return look({
             reply({WELL}, WELL_ROOM_WELL),
             reply({FORD}, WELL_ROOM_FORD),
-            reply_naming({OUT, ONWARD, ALONG}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({OUT, ONWARD, ALONG}),
             reply_with({MAZE_WORD}, NOT_HERE, MAZE_WORD),
         });
 
@@ -94,7 +94,7 @@ namespace {
     if (looking())
         return look({
             reply({DOORWAY, DISTANCE, GATEHALL_WORD}, SIDE_GALLERY_VIEW),
-            reply_naming({ALONG, ONWARD, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ALONG, ONWARD, PASSAGE}),
             as_lone_look({MAZE_WORD}),
         });
 

@@ -35,7 +35,7 @@ namespace {
             as_lone_look({HALL}),
             preceded(says(SHAFT_FROM_BELOW), reply({SHAFT}, BLANK_LINE)),
             when(value[LANDING] == LANDING_STEPS_STAND, reply({STONE_STEPS}, STEPS_LOOK_SOUND)),
-            reply_naming({TUNNEL, ONWARD}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({TUNNEL, ONWARD}),
             reply({STAIRWAY}, WAY_DOWN_TO_THE_TOAD),
             reply_with({WALLS}, WALLS_OPEN_ONE_WAY, DIR3),
         });
@@ -214,7 +214,7 @@ constexpr int TOAD_BARS[] = {DIR2, DIR4, DIR5, DIR8};
     if (looking())
         return look({
             as_lone_look({HALL}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
         });
 
     // Rewrite: climbing the steps is a move.
@@ -456,7 +456,7 @@ constexpr int VESSELS[] = {CONTAINER136, CONTAINER119, CONTAINER123};
     if (looking())
         return look({
             reply_with({HOLE}, LOOK_DOWN_THE_WAY, WAY_DOWN_SHOWS_LITTLE),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
         });
 
     // Travel: onward is the end the walker did not come from.
@@ -515,7 +515,7 @@ constexpr int VESSELS[] = {CONTAINER136, CONTAINER119, CONTAINER123};
     if (looking())
         return look({
             as_lone_look({HEREABOUTS}),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
 
     // Travel.
@@ -543,7 +543,7 @@ constexpr int VESSELS[] = {CONTAINER136, CONTAINER119, CONTAINER123};
     // Look.
     if (looking())
         return look({
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply({WALLS, UPPER_LANDING}, SHEER_WALL_WITH_A_WAY_UP),
             reply({COLONNADE, MARKS}, SCRATCHED_PILLARS),
         });
@@ -619,7 +619,7 @@ constexpr int VESSELS[] = {CONTAINER136, CONTAINER119, CONTAINER123};
             reply({DARK}, DARK_BY_NATURE),
             reply({BLUE, TURF}, GLIMPSE_GONE),
             reply({FLOOR}, GLASSY_FLOOR),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE}),
         });
 
     // Act: the ladder does not go down; going down the drop is a fall.

@@ -16,7 +16,7 @@ constexpr Words ONWARD_WORDS = {{ONWARD, ALONG, PASSAGE}};
 
 // The onward words looked along from a ledge: the reply quotes the word as
 // the walker typed it.
-constexpr Reply LOOK_ALONG_THE_LEDGE = reply_naming(ONWARD_WORDS, WAY_PETERS_OUT, ARG2);
+constexpr Reply LOOK_ALONG_THE_LEDGE = way_peters_out(ONWARD_WORDS);
 
 // --- The ledges of the stairwell -------------------------------------------
 
@@ -341,7 +341,7 @@ constexpr Row<4> WARREN_CELLS[] = {
             reply({DESCENT, DIR10}, STAIRWELL_DROP),
             reply({FLIGHT, STAIRWELL}, BROKEN_FLIGHT),
             reply_with({THRONE_ROOM}, DAIS_ALONG_THE_STAIRWELL, 2),
-            reply_naming({ONWARD, ALONG, PASSAGE}, WAY_WINDS_ON, ARG2),
+            way_winds_on({ONWARD, ALONG, PASSAGE}),
             reply_naming({LAMP_ON}, NO_MORE_OF_IT_FROM_HERE, ARG2),
             reply_with({TUNNEL}, WAY_PETERS_OUT, TUNNEL),
             as_lone_look({LEDGE, LOOSE_STONE_CAVE}),
@@ -401,7 +401,7 @@ constexpr Row<4> WARREN_CELLS[] = {
     // Look.
     if (looking())
         return look({
-            reply_naming({ONWARD, ALONG, PASSAGE, TUNNEL}, WAY_PETERS_OUT, ARG2),
+            way_peters_out({ONWARD, ALONG, PASSAGE, TUNNEL}),
             reply_naming({LEDGE}, CANT_MAKE_OUT, STAIRWELL_LEDGE),
         });
 
@@ -437,7 +437,7 @@ constexpr Row<4> WARREN_CELLS[] = {
 [[nodiscard]] int p159()
 {
     if (looking())
-        return look({reply_naming({GALLERY, ONWARD}, WAY_PETERS_OUT, ARG2)});
+        return look({way_peters_out({GALLERY, ONWARD})});
     if (gate())
         CALL(exits({
             {MAW_PASSAGE, {DIR1, OUT, ONWARD}},

@@ -386,11 +386,8 @@ namespace {
 {
     const int h = value[HERE];
     const int far = any_of({h == CHAMBER, h == SUNKEN_CAUSEWAY, h == LAST_CAMP_3, h == DROWNING_POOL});
-    if (all_of({!far, anyof(LOOK, -1), typed("room")})) {
-        value[STATUS] = 1;
-        CALL(call_handler(LOOK));
-        return end_turn();
-    }
+    if (all_of({!far, anyof(LOOK, -1), typed("room")}))
+        return look_round();
     return say_end_naming(far ? OUT_OF_REACH : NOT_NEAR_HERE, CHAMBER);
 }
 

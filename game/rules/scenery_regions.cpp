@@ -198,13 +198,9 @@ void mark_scenery() { bitmod(FLAG_SET, QUESTION, SCENERY); }
             return say_end(DUNES_LOOKED_AT);
         if (anyof(SUNWISE, -1))
             return say_end(SUNWISE_LOOKED_AT);
-        if (anyof(ROUNDSHORE, -1)) {
-            // Looking round is looking at the place: the look verb
-            // describes it, and the turn ends even when it says nothing.
-            value[STATUS] = 1;
-            CALL(call_handler(LOOK));
-            return end_turn();
-        }
+        // Looking round is looking at the place.
+        if (anyof(ROUNDSHORE, -1))
+            return look_round();
     }
 
     // 8.

@@ -182,7 +182,6 @@ TEST_F(WeatherCave, TheChainStepsAnswerTheNeedleByItsState)
         }
 }
 
-// The crest leads onward, away from where the walker came from; where they
 // What the crest's descriptions show below and ahead is answered to a look
 // from each step and from the rock: the pit and its stones, the spire, the
 // dunes.
@@ -204,6 +203,7 @@ TEST_F(WeatherCave, TheCrestAndTheRockAnswerALookAtWhatTheyShow)
     }
 }
 
+// The crest leads onward, away from where the walker came from; where they
 // came from neither neighbour it takes no step on the crest.
 TEST_F(WeatherCave, TheCrestLeadsOnwardByWhereTheWalkerCameFrom)
 {
